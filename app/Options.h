@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// A scripted tap: the object path to tap and the game second at which to tap it.
+struct ScriptedTap {
+    std::string path;
+    double at = 0.0;
+};
+
+// The executable's command line, parsed by main.
+struct Options {
+    bool headless = false;
+    std::string contentDir;  // empty: the shipped content
+    std::string prefsFile;   // empty: the per-user data directory
+    std::optional<unsigned long long> seed;
+    bool autoplay = false;
+    std::optional<int> levels;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::vector<ScriptedTap> taps;
+    std::string tapScript;
+    std::string traceFile;
+};
+
+// The shipped content folder: beside the executable when installed, else the source tree's.
+std::string DefaultContentDir(const std::string& executablePath);
+// The preference file under the user's data directory.
+std::string DefaultPrefsFile();
+
+}  // namespace App

@@ -1,0 +1,25 @@
+#include "engine/core/FrameLoop.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace Engine {
+
+void FrameLoop::RunFrame(float deltaTime) {
+    Time::BeginFrame(deltaTime);
+    if (m_input) m_input();
+    m_fixedAccumulator += deltaTime;
+    while (m_fixedAccumulator + 1e-9 >= Time::FixedDeltaTime) {
+        m_fixedAccumulator -= Time::FixedDeltaTime;
+        m_scene.FixedUpdate();
+    }
+    m_scene.Update();
+    m_scene.ResumeRoutines();
+    TweenEngine::Instance().Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    if (m_render) m_render();
+    Input::EndFrame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// A record of what the running game did, one JSON object per line, each with the game second `t` and a
+// `kind`, plus the kind's own fields. Recording costs nothing while no file is open.
+class Trace {
+public:
+    using Value = std::variant<std::string, long long, double, bool>;
+    using Fields = std::vector<std::pair<std::string, Value>>;
+
+    // Opens (truncates) the trace file; false when it cannot be written.
+    static bool Open(const std::string& path);
+    static void Close();
+    static bool IsOpen();
+
+    static void Record(const std::string& kind, const Fields& fields);
+};
+
+}  // namespace Engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace Engine {
+
+class Scene;
+
+// A named scene object with its own active switch, a parent, ordered children it owns, a transform and
+// components. "Active in hierarchy" is its own switch and every parent's. Lifecycle calls reach its
+// components only once it belongs to a running scene (see Scene).
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    int Layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    bool ActiveSelf() const { return m_activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() { return m_transform; }
+    const Transform& transform() const { return m_transform; }
+
+    GameObject* Parent() const { return m_parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return m_children; }
+    std::size_t ChildCount() const { return m_children.size(); }
+    GameObject& Child(std::size_t index) const { return *m_children.at(index); }
+    int SiblingIndex() const;
+    // The path from the scene root, names joined by '/'.
+    std::string Path() const;
+
+    GameObject& AddChild(std::unique_ptr<GameObject> child);
+    GameObject& CreateChild(std::string name);
+    // Moves this object under another parent (null: the scene root). With worldPositionStays the world
+    // position is kept (safe with zero scales on the way); otherwise the local values are kept.
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        addComponent(std::move(component));
+        return ref;
+    }
+    void AddComponent(std::unique_ptr<Component> component) { addComponent(std::move(component)); }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (auto& child : m_children)
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collect<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->m_parent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // A direct child by name, or null.
+    GameObject* FindChild(const std::string& name) const;
+    // A descendant by a '/'-separated path of child names, or null.
+    GameObject* FindPath(const std::string& path) const;
+
+    // Scene plumbing.
+    Scene* GetScene() const;
+    void SetScene(Scene* scene) { m_scene = scene; }
+    void RefreshActivity();
+
+private:
+    void addComponent(std::unique_ptr<Component> component);
+    template <class T>
+    void collect(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& child : m_children) child->collect<T>(out, includeInactive);
+    }
+
+    std::string m_name;
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    GameObject* m_parent = nullptr;
+    Scene* m_scene = nullptr;
+    Transform m_transform{*this};
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+// The one running scene: it owns the root objects and drives their components' lifecycle. Building
+// happens before Start: objects added then get no calls until Start runs every OnValidate, then wakes and
+// enables what is active. Objects added to a started scene wake at once when active. Update and
+// FixedUpdate walk the tree in child order; an object switched on mid-walk is reached only if the walk
+// has not passed it.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene being played (the last one started), or null.
+    static Scene* Active();
+
+    GameObject& CreateRoot(std::string name);
+    GameObject& AddRoot(std::unique_ptr<GameObject> object);
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return m_roots; }
+
+    void Start();
+    bool Started() const { return m_started; }
+
+    void Update();
+    void FixedUpdate();
+    void ResumeRoutines();
+
+    // A root object's descendant by path ("Canvas/Hud/LevelDisplay"), or null.
+    GameObject* Find(const std::string& path) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto& root : m_roots)
+            if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto& root : m_roots) {
+            auto found = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), found.begin(), found.end());
+        }
+        return out;
+    }
+
+    // Plumbing for GameObject::SetParent.
+    std::unique_ptr<GameObject> DetachRoot(GameObject& object);
+
+private:
+    std::vector<std::unique_ptr<GameObject>> m_roots;
+    bool m_started = false;
+};
+
+}  // namespace Engine
