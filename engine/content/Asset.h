@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/content/Fields.h"
+
+namespace Engine {
+
+// An authored configuration object loaded from content (a ScriptableObject-like asset). Its id is unique
+// across all content and is how other assets refer to it. Fields are bound by `Fields`; `OnAfterLoad`
+// runs once every asset's fields and references are resolved (a table rebuilds its lookup there).
+class Asset {
+public:
+    virtual ~Asset() = default;
+
+    const std::string& Id() const { return m_id; }
+    void SetId(std::string id) { m_id = std::move(id); }
+
+    virtual void Fields(FieldVisitor&) {}
+    virtual void OnAfterLoad() {}
+
+private:
+    std::string m_id;
+};
+
+}  // namespace Engine
