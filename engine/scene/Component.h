@@ -8,6 +8,7 @@ class GameObject;
 class Transform;
 class Routine;
 class RoutineSet;
+class FieldVisitor;
 
 // The base of every behaviour on a scene object. Its lifecycle, driven by the scene:
 // - Awake: once, the first time its object is active in the hierarchy while the scene runs;
@@ -44,6 +45,8 @@ public:
     virtual void Update() {}
     virtual void FixedUpdate() {}
     virtual void OnValidate() {}
+    // The component's authored fields, bound from the scene file (see engine/content/Fields.h).
+    virtual void Fields(FieldVisitor&) {}
 
     // Scene plumbing.
     void Attach(GameObject& owner) { m_gameObject = &owner; }
