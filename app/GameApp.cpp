@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 
 namespace App {
@@ -33,15 +34,19 @@ int Run(const Options& options) {
         return 1;
     }
     const int sink = addLogSink();
+    Engine::Preferences::Open(options.prefsFile);
 
     Engine::Scene scene;
     scene.Start();
     Engine::FrameLoop loop(scene);
 
     const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds = options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
-    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) loop.RunFrame();
+    const double maxSeconds =
+        options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
+    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame)
+        loop.RunFrame();
 
+    Engine::Preferences::Close();
     Engine::Log::RemoveSink(sink);
     Engine::Trace::Close();
     return 0;

@@ -4,14 +4,30 @@
 
 namespace Engine {
 
-// The key-value preference store: ints, floats and strings by key, kept in one JSON file. Every set is
-// written through at once, atomically (temporary file, flush, rename), so nothing set before the process
-// dies is lost. A corrupt file is moved aside (".corrupt" beside it), logged once, and the store starts
-// empty. Opened with an empty path it keeps values in memory only (tests).
+// The key-value preference store: ints, floats and strings by key, kept in one JSON file
+//     {"ints": {"CurrentLevel": 2}, "floats": {}, "strings": {}}
+// A key holds one value of one type; setting it with another type replaces it, and a getter of another
+// type answers its default.
+//
+// Every set (and delete) is written through at once and atomically: the whole store goes to a temporary
+// file beside the target, is flushed to disk, then renamed over the target. A crash at any moment leaves
+// either the old file or the new one, never a torn one; a stale temporary file is ignored and replaced.
+//
+// Nothing the player earned is silently overwritten: a file that cannot be parsed, or whose layout is not
+// the one above, is renamed aside ("prefs.json.corrupt-1", the next free number), logged once, and the
+// store starts empty. When the file cannot be moved aside or read, the store keeps its values in memory
+// only and leaves the file alone. A file that cannot be written is logged once and the values stay in
+// memory. Opened with an empty path (or never opened) the store is memory only. Main thread only.
+//
+// Every set records a `prefs` trace line {key, value}.
 class Preferences {
-public:
+  public:
+    // Loads the file (absent: an empty store; its folder is created by the first write). False when the
+    // store could not take the file on (memory only from then on); a corrupt file moved aside opens (true).
     static bool Open(const std::string& path);
+    // Forgets every value and the file; the store is memory only until the next Open.
     static void Close();
+    // The file written through to; empty when memory only.
     static const std::string& Path();
 
     static bool HasKey(const std::string& key);

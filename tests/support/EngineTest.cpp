@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace Testing {
@@ -13,6 +14,7 @@ void resetGlobals() {
     Engine::Time::Reset();
     Engine::Input::Reset();
     Engine::Random::Seed(1);
+    Engine::Preferences::Close();
 }
 }  // namespace
 

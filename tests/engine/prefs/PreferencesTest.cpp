@@ -1,0 +1,266 @@
+#include "engine/prefs/Preferences.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Engine::Preferences;
+using nlohmann::json;
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A fresh folder per test and a closed store afterwards, so no test sees another's values.
+class PreferencesTest : public ::testing::Test {
+  protected:
+    PreferencesTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder =
+            fs::temp_directory_path() / ("wedding-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "prefs.json";
+    }
+    ~PreferencesTest() override {
+        Preferences::Close();
+        fs::remove_all(folder);
+    }
+
+    json fileJson() const { return json::parse(readText(file)); }
+
+    Engine::LogCapture log;
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(PreferencesTest, ValuesSurviveCloseAndOpenWithTheirTypes) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    Preferences::SetInt("CurrentLevel", 7);
+    Preferences::SetInt("Negative", -2147483647 - 1);
+    Preferences::SetFloat("Volume", 0.1f);
+    Preferences::SetString("Name", "Ann \"&\" Bob");
+    Preferences::SetString("Empty", "");
+    Preferences::Close();
+    EXPECT_FALSE(Preferences::HasKey("CurrentLevel"));
+
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel", 1), 7);
+    EXPECT_EQ(Preferences::GetInt("Negative"), -2147483647 - 1);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann \"&\" Bob");
+    EXPECT_TRUE(Preferences::HasKey("Empty"));
+    EXPECT_EQ(Preferences::GetString("Empty", "default"), "");
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST_F(PreferencesTest, AbsentKeysAndOtherTypesAnswerTheDefault) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_FALSE(fs::exists(file));  // nothing is written before the first set
+    EXPECT_EQ(Preferences::GetInt("Missing", 5), 5);
+    EXPECT_EQ(Preferences::GetString("Missing", "x"), "x");
+    Preferences::SetString("Key", "text");
+    EXPECT_EQ(Preferences::GetInt("Key", 3), 3);
+    EXPECT_EQ(Preferences::GetFloat("Key", 1.5f), 1.5f);
+    Preferences::SetInt("Key", 4);  // a set of another type replaces the value
+    EXPECT_EQ(Preferences::GetInt("Key"), 4);
+    EXPECT_EQ(Preferences::GetString("Key", "gone"), "gone");
+}
+
+TEST_F(PreferencesTest, EverySetAndDeleteIsInTheFileAtOnce) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    Preferences::SetInt("CurrentLevel", 2);
+    EXPECT_EQ(fileJson()["ints"]["CurrentLevel"], 2);
+    Preferences::SetInt("CurrentLevel", 3);
+    EXPECT_EQ(fileJson()["ints"]["CurrentLevel"], 3);
+    Preferences::SetFloat("Speed", 0.25f);
+    EXPECT_EQ(fileJson()["floats"]["Speed"], 0.25);
+    Preferences::SetString("Save", "{\"a\":1}");
+    EXPECT_EQ(fileJson()["strings"]["Save"], "{\"a\":1}");
+    Preferences::SetString("CurrentLevel", "moved");
+    EXPECT_FALSE(fileJson()["ints"].contains("CurrentLevel"));
+    EXPECT_EQ(fileJson()["strings"]["CurrentLevel"], "moved");
+    Preferences::DeleteKey("Speed");
+    EXPECT_FALSE(fileJson()["floats"].contains("Speed"));
+    Preferences::DeleteAll();
+    EXPECT_EQ(fileJson(), json::parse(R"({"ints": {}, "floats": {}, "strings": {}})"));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST_F(PreferencesTest, AMissingFolderIsCreated) {
+    const fs::path nested = folder / "a" / "b" / "prefs.json";
+    ASSERT_TRUE(Preferences::Open(nested.string()));
+    Preferences::SetInt("CurrentLevel", 4);
+    EXPECT_EQ(json::parse(readText(nested))["ints"]["CurrentLevel"], 4);
+}
+
+TEST_F(PreferencesTest, AStaleTemporaryFileFromACrashNeverReplacesTheStore) {
+    // A crash after the temporary file was written but before the rename leaves both files behind.
+    writeText(file, R"({"ints": {"CurrentLevel": 9, "EventBudget": 120}})");
+    writeText(file.string() + ".tmp", R"({"ints": {"CurrentLevel": 10, "EventBu)");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 9);
+    EXPECT_EQ(Preferences::GetInt("EventBudget"), 120);
+    Preferences::SetInt("PlayerEarnings", 30);
+    const json stored = fileJson();
+    EXPECT_EQ(stored["ints"]["CurrentLevel"], 9);
+    EXPECT_EQ(stored["ints"]["PlayerEarnings"], 30);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    EXPECT_TRUE(log.Empty());
+}
+
+struct CorruptCase {
+    const char* name;
+    const char* text;
+};
+void PrintTo(const CorruptCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CorruptPreferences : public PreferencesTest, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptPreferences, IsMovedAsideWithOneLogLineAndTheStoreStartsEmpty) {
+    const std::string text = GetParam().text;
+    writeText(file, text);
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    const fs::path aside = file.string() + ".corrupt-1";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(aside.string()), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(readText(aside), text);  // what the player had is kept, byte for byte
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_FALSE(Preferences::HasKey("CurrentLevel"));
+
+    Preferences::SetInt("CurrentLevel", 1);
+    EXPECT_EQ(fileJson()["ints"]["CurrentLevel"], 1);
+    EXPECT_EQ(readText(aside), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CorruptPreferences,
+    ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"Truncated", R"({"ints": {"CurrentLevel": 3)"},
+                      CorruptCase{"NotAnObject", R"([1, 2, 3])"},
+                      CorruptCase{"SectionNotAnObject", R"({"ints": [1]})"},
+                      CorruptCase{"UnknownSection", R"({"ints": {"CurrentLevel": 3}, "bools": {}})"},
+                      CorruptCase{"StringAmongInts", R"({"ints": {"CurrentLevel": "3"}})"},
+                      CorruptCase{"FractionAmongInts", R"({"ints": {"CurrentLevel": 3.5}})"},
+                      CorruptCase{"IntOutOfRange", R"({"ints": {"CurrentLevel": 4294967296}})"},
+                      CorruptCase{"NullAmongFloats", R"({"floats": {"Volume": null}})"},
+                      CorruptCase{"FloatOutOfRange", R"({"floats": {"Volume": 1e300}})"},
+                      CorruptCase{"KeyInTwoSections", R"({"ints": {"A": 1}, "strings": {"A": "x"}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, ASecondCorruptFileNeverOverwritesTheFirstOneMovedAside) {
+    writeText(file, "first");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    writeText(file, "second");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(readText(file.string() + ".corrupt-1"), "first");
+    EXPECT_EQ(readText(file.string() + ".corrupt-2"), "second");
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+TEST_F(PreferencesTest, AnUnusableFolderKeepsValuesInMemoryWithOneLogLine) {
+    writeText(folder / "occupied", "a file where the folder should be");
+    const fs::path blocked = folder / "occupied" / "prefs.json";
+    ASSERT_TRUE(Preferences::Open(blocked.string()));
+    Preferences::SetInt("CurrentLevel", 5);
+    Preferences::SetString("Name", "x");
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 5);
+    EXPECT_EQ(Preferences::GetString("Name"), "x");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(blocked.string()), std::string::npos);
+}
+
+TEST_F(PreferencesTest, AWriteFailureIsLoggedOnceAndTheValuesStayInMemory) {
+    const fs::path sub = folder / "sub";
+    const fs::path target = sub / "prefs.json";
+    ASSERT_TRUE(Preferences::Open(target.string()));
+    Preferences::SetInt("CurrentLevel", 2);
+    // The folder disappears under the running game and a file takes its place.
+    fs::remove_all(sub);
+    writeText(sub, "not a folder");
+    Preferences::SetInt("CurrentLevel", 3);
+    Preferences::SetInt("EventBudget", 10);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 3);
+    EXPECT_EQ(Preferences::GetInt("EventBudget"), 10);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(target.string()), std::string::npos);
+    // Once the folder is back, the next set writes everything kept in memory.
+    fs::remove(sub);
+    fs::create_directories(sub);
+    Preferences::SetInt("PlayerEarnings", 1);
+    const json stored = json::parse(readText(target));
+    EXPECT_EQ(stored["ints"]["CurrentLevel"], 3);
+    EXPECT_EQ(stored["ints"]["EventBudget"], 10);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(PreferencesTest, AnEmptyPathIsMemoryOnly) {
+    EXPECT_TRUE(Preferences::Open(""));
+    Preferences::SetInt("CurrentLevel", 6);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 6);
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsLeftAloneAndTheStoreIsMemoryOnly) {
+    fs::create_directories(file);  // a folder where the file should be
+    EXPECT_FALSE(Preferences::Open(file.string()));
+    Preferences::SetInt("CurrentLevel", 2);
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(PreferencesTest, ANonFiniteFloatIsRefusedSoTheFileStaysReadable) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    Preferences::SetFloat("Volume", 0.5f);
+    Preferences::SetFloat("Volume", std::numeric_limits<float>::infinity());
+    Preferences::SetFloat("Other", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+    EXPECT_FALSE(Preferences::HasKey("Other"));
+    EXPECT_EQ(log.Lines().size(), 2u);
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+}
+
+TEST_F(PreferencesTest, EverySetIsTraced) {
+    const fs::path traceFile = folder / "trace.jsonl";
+    ASSERT_TRUE(Engine::Trace::Open(traceFile.string()));
+    Preferences::Open("");
+    Preferences::SetInt("CurrentLevel", 2);
+    Preferences::SetFloat("Volume", 0.1f);
+    Preferences::SetString("Name", "x");
+    Engine::Trace::Close();
+    std::istringstream lines(readText(traceFile));
+    std::vector<json> records;
+    for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
+    ASSERT_EQ(records.size(), 3u);
+    for (const auto& r : records) EXPECT_EQ(r["kind"], "prefs");
+    EXPECT_EQ(records[0]["key"], "CurrentLevel");
+    EXPECT_EQ(records[0]["value"], 2);
+    EXPECT_EQ(records[1]["value"], 0.1);
+    EXPECT_EQ(records[2]["value"], "x");
+}
+
+}  // namespace
