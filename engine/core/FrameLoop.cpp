@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ void FrameLoop::RunFrame(float deltaTime) {
     m_scene.Update();
     m_scene.ResumeRoutines();
     TweenEngine::Instance().Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    PublisherSdk::Advance(Time::unscaledDeltaTime());
     if (m_render) m_render();
     Input::EndFrame();
 }

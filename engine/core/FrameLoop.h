@@ -11,11 +11,12 @@ class Scene;
 //   2. fixed steps, as many as the accumulated game time allows (Time::FixedDeltaTime each): FixedUpdate;
 //   3. Update of every enabled component on an active object;
 //   4. routines resume (their waits count game time);
-//   5. tweens and delayed calls advance (delayed calls count unscaled time);
+//   5. tweens and delayed calls advance (delayed calls count unscaled time), then the publisher SDK
+//      stand-in, which delivers its ready report here (unscaled time);
 //   6. render (window backend only).
 // Headless, a frame is a fixed 1/60 s of game time, run as fast as the CPU allows.
 class FrameLoop {
-public:
+  public:
     static constexpr float HeadlessFrame = 1.0f / 60.0f;
 
     explicit FrameLoop(Scene& scene) : m_scene(scene) {}
@@ -26,7 +27,7 @@ public:
 
     void RunFrame(float deltaTime = HeadlessFrame);
 
-private:
+  private:
     Scene& m_scene;
     std::function<void()> m_input;
     std::function<void()> m_render;

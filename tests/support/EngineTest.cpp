@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace Testing {
@@ -15,6 +16,7 @@ void resetGlobals() {
     Engine::Input::Reset();
     Engine::Random::Seed(1);
     Engine::Preferences::Close();
+    Engine::PublisherSdk::Reset();
 }
 }  // namespace
 
