@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Vibration.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/tween/TweenEngine.h"
@@ -17,6 +18,7 @@ void resetGlobals() {
     Engine::Random::Seed(1);
     Engine::Preferences::Close();
     Engine::PublisherSdk::Reset();
+    Engine::Vibration::Reset();
 }
 }  // namespace
 
