@@ -1,0 +1,37 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/ui/Sprite.h"
+
+ENGINE_REGISTER_TYPE(Engine::Component, Engine::Image);
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) {
+    m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::Fields(FieldVisitor& f) {
+    Graphic::Fields(f);
+    BindRef(f, "sprite", sprite);
+    f.Field("preserveAspect", preserveAspect);
+    Bind(f, "fillMethod", fillMethod);
+    f.Field("fillOrigin", fillOrigin);
+    f.Field("fillClockwise", fillClockwise);
+    f.Field("fillAmount", m_fillAmount);
+    SetFillAmount(m_fillAmount);
+}
+
+const std::vector<std::pair<std::string, Image::FillMethod>>& EnumNames<Image::FillMethod>::Get() {
+    static const std::vector<std::pair<std::string, Image::FillMethod>> names = {
+        {"Horizontal", Image::FillMethod::Horizontal},
+        {"Vertical", Image::FillMethod::Vertical},
+        {"Radial90", Image::FillMethod::Radial90},
+        {"Radial180", Image::FillMethod::Radial180},
+        {"Radial360", Image::FillMethod::Radial360}};
+    return names;
+}
+
+}  // namespace Engine

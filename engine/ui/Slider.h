@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class RectTransform;
+
+// A value between a minimum and a maximum, shown by a fill rectangle that grows from one end of its
+// parent and a handle that sits at the value's place. The value is clamped to the range (and rounded
+// when `wholeNumbers`); `onValueChanged` is raised with the new value only when it actually changes.
+class Slider final : public Component {
+  public:
+    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+    RectTransform* fillRect = nullptr;
+    RectTransform* handleRect = nullptr;
+    Direction direction = Direction::LeftToRight;
+    Event<float> onValueChanged;
+
+    float Value() const { return m_value; }
+    void SetValue(float value);
+    void SetValueWithoutNotify(float value);
+    float MinValue() const { return m_minValue; }
+    float MaxValue() const { return m_maxValue; }
+    void SetMinValue(float value);
+    void SetMaxValue(float value);
+    bool WholeNumbers() const { return m_wholeNumbers; }
+    void SetWholeNumbers(bool value);
+    // The value's place in the range, 0 at the minimum and 1 at the maximum (0 for an empty range).
+    float NormalizedValue() const;
+    void SetNormalizedValue(float value);
+
+    void Fields(FieldVisitor& f) override;
+    void OnValidate() override { updateVisuals(); }
+    void Awake() override { updateVisuals(); }
+
+  private:
+    float clamp(float value) const;
+    void set(float value, bool notify);
+    void updateVisuals();
+
+    float m_value = 0.0f;
+    float m_minValue = 0.0f;
+    float m_maxValue = 1.0f;
+    bool m_wholeNumbers = false;
+};
+
+template <>
+struct EnumNames<Slider::Direction> {
+    static const std::vector<std::pair<std::string, Slider::Direction>>& Get();
+};
+
+}  // namespace Engine
