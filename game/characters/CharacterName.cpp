@@ -1,0 +1,20 @@
+#include "game/characters/CharacterName.h"
+
+namespace Gameplay::Characters {
+
+std::string ToString(CharacterName value) {
+    for (const auto& [name, v] : Engine::EnumNames<CharacterName>::Get())
+        if (v == value) return name;
+    return std::to_string(static_cast<int>(value));
+}
+
+}  // namespace Gameplay::Characters
+
+const std::vector<std::pair<std::string, Gameplay::Characters::CharacterName>>&
+Engine::EnumNames<Gameplay::Characters::CharacterName>::Get() {
+    using Gameplay::Characters::CharacterName;
+    static const std::vector<std::pair<std::string, CharacterName>> names = {
+        {"Granny", CharacterName::Granny},
+    };
+    return names;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/content/Asset.h"
+#include "game/characters/CharacterName.h"
+#include "game/characters/RandomNameData.h"
+
+namespace Gameplay::Characters {
+
+// The character names of the game. Every level load draws one name per slot into a table shared by
+// every text of the process, which holds it until the next load.
+class NameProvider final : public Engine::Asset {
+  public:
+    // Draws one name per slot for this play.
+    void Generate();
+    // The name drawn for the slot.
+    static std::string GetName(CharacterName name);
+
+    void Fields(Engine::FieldVisitor& f) override { Engine::Bind(f, "nameDictionary", nameDictionary); }
+
+  private:
+    std::vector<RandomNameData> nameDictionary;
+
+    inline static std::map<CharacterName, std::string> _usedNames;
+};
+
+}  // namespace Gameplay::Characters

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+#include "game/characters/reactions/ReactionType.h"
+
+namespace Gameplay::Characters::Reactions {
+
+// How the guests react to an outcome: `reactedAmount` is a number of guests when `isFixedAmount` is set,
+// otherwise a share of the guests present; ReactionType is the emoji they show.
+class CharacterReactionData {
+  public:
+    Reactions::ReactionType ReactionType() const { return _reactionType; }
+
+    void Fields(Engine::FieldVisitor& f) {
+        f.Field("isFixedAmount", isFixedAmount);
+        f.Field("reactedAmount", reactedAmount);
+        Engine::Bind(f, "ReactionType", _reactionType);
+    }
+
+  private:
+    bool isFixedAmount = false;
+    float reactedAmount = 0.0f;
+    Reactions::ReactionType _reactionType = Reactions::ReactionType::None;
+};
+
+}  // namespace Gameplay::Characters::Reactions

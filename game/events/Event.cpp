@@ -1,0 +1,5 @@
+#include "game/events/Event.h"
+
+#include "engine/content/TypeRegistry.h"
+
+ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::Events::Event);

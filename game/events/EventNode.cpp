@@ -1,0 +1,17 @@
+#include "game/events/EventNode.h"
+
+#include "game/outcomes/Outcome.h"
+
+namespace Gameplay::Events {
+
+void EventNode::Fields(Engine::FieldVisitor& f) {
+    Engine::Bind(f, "Title", _title);
+    Engine::Bind(f, "Text", _text);
+    Engine::Bind(f, "Stats", _stats);
+    f.Field("TriggerAfterTimer", TriggerAfterTimer);
+    f.Field("IncludeInPool", IncludeInPool);
+    Engine::BindRef(f, "preEvent", preEvent);
+    Engine::BindRefs(f, "outcomes", outcomes);
+}
+
+}  // namespace Gameplay::Events

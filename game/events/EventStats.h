@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "game/IWeightedChanceProvider.h"
+
+namespace Gameplay::Events {
+
+// How an event is served: Core events at the occasion's core placements, the other types from the
+// random pool of their Stage (None events join no stage pool), drawn by ChanceWeight.
+class EventStats : public IWeightedChanceProvider {
+  public:
+    enum class EventType { Core = 0, Normal = 1, Good = 2, Bad = 3 };
+    enum class EventStage { None = 0, Preperation = 1, Celebration = 2 };
+
+    EventType Type() const { return _type; }
+    EventStage Stage() const { return _stage; }
+    int ChanceWeight() const override { return _chanceWeight; }
+
+    void Fields(Engine::FieldVisitor& f) {
+        Engine::Bind(f, "Type", _type);
+        Engine::Bind(f, "Stage", _stage);
+        f.Field("ChanceWeight", _chanceWeight);
+    }
+
+  private:
+    EventType _type = EventType::Normal;
+    EventStage _stage = EventStage::None;
+    int _chanceWeight = 100;
+};
+
+std::string ToString(EventStats::EventType value);
+std::string ToString(EventStats::EventStage value);
+
+}  // namespace Gameplay::Events
+
+template <>
+struct Engine::EnumNames<Gameplay::Events::EventStats::EventType> {
+    static const std::vector<std::pair<std::string, Gameplay::Events::EventStats::EventType>>& Get();
+};
+
+template <>
+struct Engine::EnumNames<Gameplay::Events::EventStats::EventStage> {
+    static const std::vector<std::pair<std::string, Gameplay::Events::EventStats::EventStage>>& Get();
+};

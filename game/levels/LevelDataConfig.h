@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/Asset.h"
+
+namespace Gameplay::Levels {
+
+class LevelData;
+
+// The level table, in level order. Level numbers start at 1; numbers past the end reuse the last entry.
+class LevelDataConfig final : public Engine::Asset {
+  public:
+    LevelData* GetData(int level) const;
+
+    void Fields(Engine::FieldVisitor& f) override;
+
+  private:
+    std::vector<LevelData*> levelData;
+};
+
+}  // namespace Gameplay::Levels

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace Gameplay {
+class TextOutput;
+}
+
+namespace Gameplay::Occasions {
+
+// What the completion popup's summary card shows of the occasion: its icon and its summary text.
+class ICompletionPreviewData {
+  public:
+    virtual ~ICompletionPreviewData() = default;
+
+    virtual const std::string& CompletionPreviewIcon() const = 0;
+    virtual const TextOutput& SummaryText() const = 0;
+};
+
+}  // namespace Gameplay::Occasions

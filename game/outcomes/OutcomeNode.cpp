@@ -1,0 +1,26 @@
+#include "game/outcomes/OutcomeNode.h"
+
+#include "game/events/Event.h"
+#include "game/outcomes/Outcome.h"
+
+namespace Gameplay::Outcomes {
+
+void OutcomeNode::Fields(Engine::FieldVisitor& f) {
+    f.Field("ChanceWeight", _chanceWeight);
+    f.Field("NeedSummary", _needSummary);
+    Engine::Bind(f, "Answer", _answer);
+    f.Field("ShowSummaryBeforeImplementation", _showSummaryBeforeImplementation);
+    Engine::Bind(f, "Summary", _summary);
+    f.Field("NeedCustomButtonText", _needCustomButtonText);
+    Engine::Bind(f, "CustomButtonText", _customButtonText);
+    f.Field("ShowMoneyOnStart", _showMoneyOnStart);
+    Engine::Bind(f, "characterReactionData", characterReactionData);
+    f.Field("reactionDelay", reactionDelay);
+    f.Field("needSpecificCharacterReaction", needSpecificCharacterReaction);
+    Engine::BindRefs(f, "possibleEvents", possibleEvents);
+    Engine::BindRefs(f, "outcomeProbabilities", outcomeProbabilities);
+    f.Field("_isPreEvent", _isPreEvent);
+    f.Field("_isPossibleOutcome", _isPossibleOutcome);
+}
+
+}  // namespace Gameplay::Outcomes

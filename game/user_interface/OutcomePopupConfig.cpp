@@ -1,0 +1,26 @@
+#include "game/user_interface/OutcomePopupConfig.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/core/Random.h"
+
+ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::UserInterface::OutcomePopupConfig);
+
+namespace Gameplay::UserInterface {
+
+const TextOutput& OutcomePopupConfig::GetRandonmText() const {
+    // A look without captions is a content error; it gets an empty caption rather than a crash.
+    static const TextOutput none;
+    if (defaultButtonTitles.empty()) return none;
+    return defaultButtonTitles[Engine::Random::Range(0, static_cast<int>(defaultButtonTitles.size()))];
+}
+
+void OutcomePopupConfig::Fields(Engine::FieldVisitor& f) {
+    f.Field("MinimumThreshold", _minimumThreshold);
+    f.Field("PopupBackground", _popupBackground);
+    f.Field("Ribbon", _ribbon);
+    f.Field("TitleOutlineColor", _titleOutlineColor);
+    f.Field("ButtonOutlineColor", _buttonOutlineColor);
+    Engine::Bind(f, "defaultButtonTitles", defaultButtonTitles);
+}
+
+}  // namespace Gameplay::UserInterface
