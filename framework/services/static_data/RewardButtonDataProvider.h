@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "framework/services/static_data/RewardButtonType.h"
+
+namespace Quillon::Services::StaticData {
+
+class RewardButtonDataConfig;
+
+// The looks of the rewarded-ad buttons, one config per button type, looked up by type.
+class RewardButtonDataProvider {
+  public:
+    // The first config of that type, or null with a logged line when none was added.
+    RewardButtonDataConfig* GetConfig(RewardButtonType type) const;
+
+    void Fields(Engine::FieldVisitor& f);
+
+  private:
+    std::vector<RewardButtonDataConfig*> m_Configs;
+};
+
+}  // namespace Quillon::Services::StaticData

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+#include "framework/services/static_data/IEarningsProvider.h"
+
+namespace Quillon::Services::StaticData {
+
+// Earnings for a won level. Nothing asks for them: the completion reward is counted from the level's
+// budget and happiness.
+class WinEarings final : public IEarningsProvider {
+  public:
+    int GetEarnings() const override { return m_DefaultEarnings; }
+
+    void Fields(Engine::FieldVisitor& f) { f.Field("m_DefaultEarnings", m_DefaultEarnings); }
+
+  private:
+    int m_DefaultEarnings = 500;
+};
+
+}  // namespace Quillon::Services::StaticData
