@@ -1,10 +1,11 @@
 #pragma once
 
-// Everything a user of tweens needs: handles, eases, value tweens, delayed
+// Everything a user of tweens needs: handles, eases, value tweens, sequences, delayed
 // calls, and killing by target or all at once.
 
 #include "engine/tween/DelayedCall.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/ValueTween.h"
