@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "UiTest.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+using Engine::Rect;
+using Engine::RectTransform;
+
+// A child's rectangle in its parent's space.
+Rect inParent(const RectTransform& rect) {
+    const Rect own = rect.GetRect();
+    const glm::vec3 at = rect.transform().LocalPosition();
+    return {at.x + own.x, at.y + own.y, own.width, own.height};
+}
+
+void expectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+class LayoutGroups : public Testing::UiTest {
+  protected:
+    RectTransform& child(Engine::GameObject& parent, const char* name, glm::vec2 size) {
+        auto& rect = parent.CreateChild(name).AddComponent<RectTransform>();
+        rect.SetSizeDelta(size);
+        return rect;
+    }
+};
+
+TEST_F(LayoutGroups, AVerticalGroupStacksActiveChildrenInsideItsPadding) {
+    // A 200 x 300 column centred on its origin: its rectangle runs from (-100, -150) to (100, 150).
+    auto& root = canvas();
+    auto& column = root.CreateChild("Column");
+    column.AddComponent<RectTransform>().SetSizeDelta({200, 300});
+    auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();
+    group.padding = {10, 20, 30, 40};
+    group.spacing = 5;
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    auto& first = child(column, "First", {80, 50});
+    auto& skipped = child(column, "Skipped", {80, 70});
+    skipped.gameObject().SetActive(false);
+    auto& second = child(column, "Second", {80, 60});
+    scene->Start();
+
+    // Widths are controlled and expanded to the inner 170; heights are kept; from the top down.
+    expectRect(inParent(first), {-90, 70, 170, 50});
+    expectRect(inParent(second), {-90, 5, 170, 60});
+
+    // The spare height goes above the children when they sit at the bottom, which the bottom padding
+    // holds off; a changed padding shows at the next frame.
+    group.childAlignment = Engine::TextAnchor::LowerLeft;
+    group.padding.bottom = group.padding.top;
+    RunFrames(1);
+    expectRect(inParent(second), {-90, -120, 170, 60});
+    expectRect(inParent(first), {-90, -55, 170, 50});
+}
+
+TEST_F(LayoutGroups, AHorizontalGroupSharesOrSpreadsTheFreeWidth) {
+    struct Case {
+        const char* name;
+        bool controlWidth, expandWidth;
+        Engine::TextAnchor alignment;
+        float x[3];
+        float width[3];
+    };
+    // A 300 x 100 row from (-150, -50); padding 10 left and right leaves 280; spacing 20; children 40, 60
+    // and 20 wide.
+    const Case cases[] = {
+        {"controlled and expanded: equal shares",
+         true,
+         true,
+         Engine::TextAnchor::UpperLeft,
+         {-140, -40, 60},
+         {80, 80, 80}},
+        {"kept sizes from the left",
+         false,
+         false,
+         Engine::TextAnchor::UpperLeft,
+         {-140, -80, 0},
+         {40, 60, 20}},
+        {"kept sizes centred", false, false, Engine::TextAnchor::MiddleCenter, {-80, -20, 60}, {40, 60, 20}},
+        {"expanded slots, children centred in them",
+         false,
+         true,
+         Engine::TextAnchor::MiddleCenter,
+         {-120, -20, 100},
+         {40, 60, 20}},
+    };
+    auto& root = canvas();
+    scene->Start();
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& row = root.CreateChild("Row" + std::to_string(index++));
+        row.AddComponent<RectTransform>().SetSizeDelta({300, 100});
+        auto& group = row.AddComponent<Engine::HorizontalLayoutGroup>();
+        group.padding.left = group.padding.right = 10;
+        group.spacing = 20;
+        group.childControlWidth = c.controlWidth;
+        group.childForceExpandWidth = c.expandWidth;
+        group.childControlHeight = group.childForceExpandHeight = false;
+        group.childAlignment = c.alignment;
+        RectTransform* children[3] = {&child(row, "A", {40, 30}), &child(row, "B", {60, 30}),
+                                      &child(row, "C", {20, 30})};
+        group.Arrange();
+        // Heights are kept; the alignment places them in the column's height.
+        const float y = c.alignment == Engine::TextAnchor::UpperLeft ? 20.0f : -15.0f;
+        for (int i = 0; i < 3; ++i) expectRect(inParent(*children[i]), {c.x[i], y, c.width[i], 30});
+    }
+}
+
+}  // namespace
