@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "framework/services/saving/BaseDataSaver.h"
+#include "framework/services/saving/JsonSaver.h"
+#include "framework/services/saving/QuitTimeSaver.h"
+
+namespace Fixture {
+
+struct Record {
+    int level = 0;
+    std::vector<std::string> names;
+    bool operator==(const Record&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, level, names)
+
+}  // namespace Fixture
+
+namespace {
+
+using Quillon::Services::Savings::BaseDataSaver;
+using Quillon::Services::Savings::JsonSaver;
+using Quillon::Services::Savings::QuitTimeSaver;
+
+class Savers : public ::testing::Test {
+  protected:
+    Savers() { Engine::Preferences::Close(); }
+    ~Savers() override { Engine::Preferences::Close(); }
+    Engine::LogCapture log;
+    BaseDataSaver saver;
+};
+
+TEST_F(Savers, AJsonRecordReadsBackWhatWasSaved) {
+    JsonSaver json(saver);
+    Fixture::Record record{4, {"Anna", "Tom"}};
+    EXPECT_FALSE(json.HasSave(record, "Record"));
+    EXPECT_EQ(record, Fixture::Record{});
+
+    json.Save(Fixture::Record{4, {"Anna", "Tom"}}, "Record");
+    EXPECT_TRUE(json.HasSave(record, "Record"));
+    EXPECT_EQ(record, (Fixture::Record{4, {"Anna", "Tom"}}));
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST_F(Savers, AJsonRecordThatNoLongerReadsGivesFalseAndALogLine) {
+    JsonSaver json(saver);
+    Fixture::Record record{1, {"x"}};
+    for (const char* text : {"{not json", "{\"level\": \"four\"}", ""}) {
+        saver.SetString("Record", text);
+        EXPECT_FALSE(json.HasSave(record, "Record")) << text;
+        EXPECT_EQ(record, Fixture::Record{}) << text;
+    }
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+// The stored text of a moment `ago` before now.
+std::string storedAgo(std::chrono::seconds ago) {
+    const auto at = std::chrono::system_clock::now() - ago;
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+}
+
+TEST_F(Savers, QuitTimeGivesTheSecondsSinceItWasStoredCappedBelowADay) {
+    QuitTimeSaver quitTime(saver, "QuitTime");
+    float seconds = -1.0f;
+    EXPECT_FALSE(quitTime.TryGetPastTime(seconds));
+    EXPECT_EQ(seconds, 0.0f);
+
+    quitTime.Save();
+    EXPECT_TRUE(quitTime.TryGetPastTime(seconds));
+    EXPECT_NEAR(seconds, 0.0f, 2.0f);
+
+    struct Case {
+        std::chrono::seconds ago;
+        float expected;
+    };
+    using namespace std::chrono_literals;
+    for (const Case& c :
+         std::vector<Case>{{10s, 10.0f}, {23h, 82'800.0f}, {48h, 86'399.0f}, {25h, 86'399.0f}}) {
+        saver.SetString("QuitTime", storedAgo(c.ago));
+        EXPECT_TRUE(quitTime.TryGetPastTime(seconds));
+        EXPECT_NEAR(seconds, c.expected, 2.0f) << c.ago.count();
+    }
+    EXPECT_TRUE(log.Empty());
+
+    saver.SetString("QuitTime", "yesterday");
+    EXPECT_FALSE(quitTime.TryGetPastTime(seconds));
+    EXPECT_EQ(seconds, 0.0f);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+}  // namespace
