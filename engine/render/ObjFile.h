@@ -1,0 +1,18 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "engine/render/MeshData.h"
+
+namespace Engine {
+
+// Reads the Wavefront OBJ subset that simple meshes need: positions (v), texture coordinates (vt),
+// normals (vn) and polygon faces (f, fanned into triangles, indices 1-based or negative from the end).
+// Each `usemtl` that is followed by faces starts a new sub-mesh, so material slots follow the file's
+// material groups in order. Faces without normals get their face's normal. Other statements are
+// ignored. A face naming a missing vertex is reported (file and line) and skipped; `name` is the file
+// for messages. Returns false, with one log line, when no face could be read.
+bool ReadObj(std::istream& in, const std::string& name, MeshData& out);
+
+}  // namespace Engine
