@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+class Slider;
+}  // namespace Engine
+
+namespace Engine::Tweens {
+
+// Tweens of UI values, each targeting the component it animates, so Tweens::Kill(&component) stops
+// them. Like every value tween they read the start value when they start; chain SetRelative() for a
+// move by an offset rather than to a place, SetEase, SetDelay, OnComplete as usual.
+
+// The group's alpha.
+Tween Fade(CanvasGroup& group, float endAlpha, float duration);
+// The graphic's colour alpha, keeping red, green and blue.
+Tween Fade(Graphic& graphic, float endAlpha, float duration);
+Tween Color(Graphic& graphic, glm::vec4 endColor, float duration);
+Tween FillAmount(Image& image, float endAmount, float duration);
+// The anchored position, whole or one axis.
+Tween AnchorPos(RectTransform& rect, glm::vec2 endPosition, float duration);
+Tween AnchorPosX(RectTransform& rect, float endX, float duration);
+Tween AnchorPosY(RectTransform& rect, float endY, float duration);
+// The slider's value through SetValue: clamped, and every change announced.
+Tween Value(Slider& slider, float endValue, float duration);
+// The local scale of the rect transform's object.
+Tween Scale(RectTransform& rect, glm::vec3 endScale, float duration);
+
+}  // namespace Engine::Tweens
