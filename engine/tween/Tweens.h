@@ -1,11 +1,13 @@
 #pragma once
 
-// Everything a user of tweens needs: handles, eases, value tweens, sequences, delayed
+// Everything a user of tweens needs: handles, eases, value tweens, sequences, punches, shakes, delayed
 // calls, and killing by target or all at once.
 
 #include "engine/tween/DelayedCall.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Punch.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Shake.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/ValueTween.h"
