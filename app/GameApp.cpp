@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -35,6 +36,7 @@ int Run(const Options& options) {
     }
     const int sink = addLogSink();
     Engine::Preferences::Open(options.prefsFile);
+    Engine::AudioClip::SetContentFolder(options.contentDir);
 
     Engine::Scene scene;
     scene.Start();
