@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/extensions/ArrayExtension.h"
 #include "framework/extensions/FloatExtension.h"
 #include "framework/extensions/IntExtension.h"
+#include "framework/extensions/RectTransformExtension.h"
 #include "framework/extensions/TransformExtension.h"
 
 namespace {
@@ -72,6 +74,21 @@ TEST(TransformExtension, SnapToPointParentsAtTheOriginAndScaleResetIsOptional) {
     TransformExtension::SetLocalScaleZ(item.transform(), 3);
     EXPECT_EQ(item.transform().LocalPosition(), glm::vec3(7, 4, 0));
     EXPECT_EQ(item.transform().LocalScale(), glm::vec3(1, 1, 3));
+}
+
+TEST(RectTransformExtension, EdgesAreInsetsFromTheirAnchors) {
+    Engine::GameObject parent("Panel");
+    Engine::RectTransform::Require(parent).SetSizeDelta({200, 100});
+    auto& rect = Engine::RectTransform::Require(parent.CreateChild("Fill"));
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    auto& same = RectTransformExtension::Top(
+        RectTransformExtension::Bottom(
+            RectTransformExtension::Right(RectTransformExtension::Left(rect, 10), 20), 5),
+        15);
+    EXPECT_EQ(&same, &rect);
+    EXPECT_EQ(rect.OffsetMin(), glm::vec2(10, 5));
+    EXPECT_EQ(rect.OffsetMax(), glm::vec2(-20, -15));
 }
 
 }  // namespace
