@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
-
+namespace Engine {
+class Sprite;
+}
 namespace Gameplay {
 class TextOutput;
 }
@@ -13,7 +14,7 @@ class ICompletionPreviewData {
   public:
     virtual ~ICompletionPreviewData() = default;
 
-    virtual const std::string& CompletionPreviewIcon() const = 0;
+    virtual Engine::Sprite* CompletionPreviewIcon() const = 0;
     virtual const TextOutput& SummaryText() const = 0;
 };
 

@@ -14,13 +14,20 @@ void OutcomeNode::Fields(Engine::FieldVisitor& f) {
     f.Field("NeedCustomButtonText", _needCustomButtonText);
     Engine::Bind(f, "CustomButtonText", _customButtonText);
     f.Field("ShowMoneyOnStart", _showMoneyOnStart);
+    Engine::Bind(f, "resources", resources);
     Engine::Bind(f, "characterReactionData", characterReactionData);
     f.Field("reactionDelay", reactionDelay);
     f.Field("needSpecificCharacterReaction", needSpecificCharacterReaction);
+    Engine::Bind(f, "specificCharacterReactions", specificCharacterReactions);
     Engine::BindRefs(f, "possibleEvents", possibleEvents);
     Engine::BindRefs(f, "outcomeProbabilities", outcomeProbabilities);
     f.Field("_isPreEvent", _isPreEvent);
     f.Field("_isPossibleOutcome", _isPossibleOutcome);
+}
+
+void OutcomeNode::OnAfterLoad() {
+    resources.OnAfterDeserialize();
+    specificCharacterReactions.OnAfterDeserialize();
 }
 
 }  // namespace Gameplay::Outcomes

@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "framework/services/collectables/eResource.h"
+#include "framework/utilities/SerializableDictionaryBase.h"
 #include "game/IWeightedChanceProvider.h"
 #include "game/TextOutput.h"
 #include "game/TextOutputWithName.h"
+#include "game/characters/CharacterType.h"
 #include "game/characters/reactions/CharacterReactionData.h"
+#include "game/characters/reactions/ReactionType.h"
 
 namespace Gameplay::Events {
 class Event;
@@ -31,20 +35,31 @@ class OutcomeNode : public Engine::Asset, public IWeightedChanceProvider {
     const TextOutput& CustomButtonText() const { return _customButtonText; }
     bool ShowMoneyOnStart() const { return _showMoneyOnStart; }
 
+    using ResourceTable =
+        Quillon::Utilities::SerializableDictionaryBase<Quillon::Services::Collectables::eResource, int>;
+    using SpecificReactionTable =
+        Quillon::Utilities::SerializableDictionaryBase<Characters::CharacterType,
+                                                       Characters::Reactions::ReactionType>;
+
+    const ResourceTable& Resources() const { return resources; }
     const Characters::Reactions::CharacterReactionData& CharacterReactionData() const {
         return characterReactionData;
     }
     bool NeedSpecificCharacterReaction() const { return needSpecificCharacterReaction; }
+    const SpecificReactionTable& SpecificCharacterReactions() const { return specificCharacterReactions; }
     const std::vector<Events::Event*>& PossibleEvents() const { return possibleEvents; }
     bool HasPossibleOutcomes() const { return !outcomeProbabilities.empty(); }
 
     void Fields(Engine::FieldVisitor& f) override;
+    void OnAfterLoad() override;
 
   protected:
+    ResourceTable resources;
     Characters::Reactions::CharacterReactionData characterReactionData;
     // Seconds between the end of the outcome's scene and its completion or follow-up.
     float reactionDelay = 1.5f;
     bool needSpecificCharacterReaction = false;
+    SpecificReactionTable specificCharacterReactions;
     std::vector<Events::Event*> possibleEvents;
     std::vector<Outcome*> outcomeProbabilities;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "game/ThresholdConfig.h"
 #include "game/user_interface/HappinessVisualData.h"
 
@@ -10,7 +8,7 @@ namespace Gameplay::UserInterface {
 // The meter's mood icons by the slider's normalised value, which runs from 0.2 to 1.0.
 class HappinessRatioVisualConfig final : public ThresholdConfig<HappinessVisualData> {
   public:
-    const std::string& GetIcon(float ratio) const;
+    Engine::Sprite* GetIcon(float ratio) const;
 };
 
 }  // namespace Gameplay::UserInterface

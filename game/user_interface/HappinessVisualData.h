@@ -1,26 +1,25 @@
 #pragma once
 
-#include <string>
-
 #include "engine/content/Fields.h"
+#include "engine/ui/Sprite.h"
 #include "game/IThreshold.h"
 
 namespace Gameplay::UserInterface {
 
-// A row of a happiness icon table: the icon (a sprite file under content/) shown from its minimum up.
+// A row of a happiness icon table: the icon shown from its minimum up.
 class HappinessVisualData : public IThreshold {
   public:
     float MinimumThreshold() const override { return _minimumThreshold; }
-    const std::string& Icon() const { return _icon; }
+    Engine::Sprite* Icon() const { return _icon; }
 
     void Fields(Engine::FieldVisitor& f) {
         f.Field("MinimumThreshold", _minimumThreshold);
-        f.Field("Icon", _icon);
+        Engine::BindRef(f, "Icon", _icon);
     }
 
   private:
     float _minimumThreshold = 0.0f;
-    std::string _icon;
+    Engine::Sprite* _icon = nullptr;
 };
 
 }  // namespace Gameplay::UserInterface

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/vec4.hpp>
-#include <string>
 
+namespace Engine {
+class Sprite;
+}
 namespace Gameplay {
 class TextOutput;
 }
@@ -15,8 +17,8 @@ class IOutcomePopupData {
     virtual ~IOutcomePopupData() = default;
 
     virtual glm::vec4 ButtonOutlineColor() const = 0;
-    virtual const std::string& PopupBackground() const = 0;
-    virtual const std::string& Ribbon() const = 0;
+    virtual Engine::Sprite* PopupBackground() const = 0;
+    virtual Engine::Sprite* Ribbon() const = 0;
     virtual glm::vec4 TitleOutlineColor() const = 0;
     // One of the look's stock button captions, drawn uniformly.
     virtual const TextOutput& GetRandonmText() const = 0;

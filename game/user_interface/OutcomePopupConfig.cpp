@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Sprite.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::UserInterface::OutcomePopupConfig);
 
@@ -16,8 +17,8 @@ const TextOutput& OutcomePopupConfig::GetRandonmText() const {
 
 void OutcomePopupConfig::Fields(Engine::FieldVisitor& f) {
     f.Field("MinimumThreshold", _minimumThreshold);
-    f.Field("PopupBackground", _popupBackground);
-    f.Field("Ribbon", _ribbon);
+    Engine::BindRef(f, "PopupBackground", _popupBackground);
+    Engine::BindRef(f, "Ribbon", _ribbon);
     f.Field("TitleOutlineColor", _titleOutlineColor);
     f.Field("ButtonOutlineColor", _buttonOutlineColor);
     Engine::Bind(f, "defaultButtonTitles", defaultButtonTitles);

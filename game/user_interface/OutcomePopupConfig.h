@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/vec4.hpp>
-#include <string>
 #include <vector>
 
 #include "engine/content/Asset.h"
@@ -12,13 +11,13 @@
 namespace Gameplay::UserInterface {
 
 // A look of the outcome summary popup for happiness changes from MinimumThreshold up: background and
-// ribbon sprites (files under content/), outline colours and the stock button captions. A look holds at
+// ribbon sprites, outline colours and the stock button captions. A look holds at
 // least one caption.
 class OutcomePopupConfig final : public Engine::Asset, public IThreshold, public IOutcomePopupData {
   public:
     float MinimumThreshold() const override { return _minimumThreshold; }
-    const std::string& PopupBackground() const override { return _popupBackground; }
-    const std::string& Ribbon() const override { return _ribbon; }
+    Engine::Sprite* PopupBackground() const override { return _popupBackground; }
+    Engine::Sprite* Ribbon() const override { return _ribbon; }
     glm::vec4 TitleOutlineColor() const override { return _titleOutlineColor; }
     glm::vec4 ButtonOutlineColor() const override { return _buttonOutlineColor; }
     const TextOutput& GetRandonmText() const override;
@@ -27,8 +26,8 @@ class OutcomePopupConfig final : public Engine::Asset, public IThreshold, public
 
   private:
     float _minimumThreshold = 0.0f;
-    std::string _popupBackground;
-    std::string _ribbon;
+    Engine::Sprite* _popupBackground = nullptr;
+    Engine::Sprite* _ribbon = nullptr;
     glm::vec4 _titleOutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 _buttonOutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
     std::vector<TextOutput> defaultButtonTitles;

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/content/Fields.h"
+#include "engine/tween/Ease.h"
 
 namespace Quillon::Services::Collectables {
 
@@ -17,23 +18,29 @@ class SendingData {
         float Time = 0.15f;
         float ScaleFactor = 0.8f;
         glm::vec2 Offset{0.0f, 100.0f};
+        Engine::Ease ScaleEase = Engine::Ease::OutBack;
+        Engine::Ease MoveEase = Engine::Ease::OutQuad;
 
         void Fields(Engine::FieldVisitor& f) {
             f.Field("Time", Time);
             f.Field("ScaleFactor", ScaleFactor);
             f.Field("Offset", Offset);
+            Engine::Bind(f, "ScaleEase", ScaleEase);
+            Engine::Bind(f, "MoveEase", MoveEase);
         }
     };
 
-    // The settle to ScaleFactor.
+    // The settle to ScaleFactor. ScaleEase is the ease of the icon's whole sequence, not of this step.
     class SecondStageData {
       public:
         float Time = 0.2f;
         float ScaleFactor = 1.0f;
+        Engine::Ease ScaleEase = Engine::Ease::InSine;
 
         void Fields(Engine::FieldVisitor& f) {
             f.Field("Time", Time);
             f.Field("ScaleFactor", ScaleFactor);
+            Engine::Bind(f, "ScaleEase", ScaleEase);
         }
     };
 
@@ -49,15 +56,17 @@ class SendingData {
         }
     };
 
-    // The flight to the target.
+    // The flight to the target; Ease shapes both the flight and its scale.
     class ThirdStageData {
       public:
         float Time = 0.5f;
         float ScaleFactor = 0.6f;
+        Engine::Ease Ease = Engine::Ease::InSine;
 
         void Fields(Engine::FieldVisitor& f) {
             f.Field("Time", Time);
             f.Field("ScaleFactor", ScaleFactor);
+            Engine::Bind(f, "Ease", Ease);
         }
     };
 

@@ -13,6 +13,7 @@ namespace Quillon::Services::StaticData {
 void PopupDataConfig::Fields(Engine::FieldVisitor& f) {
     f.Field("FadeInTime", m_FadeInTime);
     f.Field("FadeOutTime", m_FadeOutTime);
+    Engine::Bind(f, "SettingsIconColor", m_SettingsIconColor);
     Engine::Bind(f, "RewardButtonDataProvider", m_RewardButtonDataProvider);
     Engine::BindRef(f, "OutcomePopupDataProvider", m_OutcomePopupDataProvider);
     Engine::BindRef(f, "ResourceColorDataProvider", m_ResourceColorDataProvider);

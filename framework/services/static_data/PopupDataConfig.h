@@ -1,8 +1,11 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include "engine/content/Asset.h"
 #include "framework/popups/IFadeData.h"
 #include "framework/services/static_data/RewardButtonDataProvider.h"
+#include "framework/utilities/VisualData.h"
 
 namespace Gameplay::UserInterface {
 class OutcomePopupDataProvider;
@@ -22,6 +25,8 @@ class PopupDataConfig final : public Engine::Asset, public Popups::IFadeData {
   public:
     float FadeInTime() const override { return m_FadeInTime; }
     float FadeOutTime() const override { return m_FadeOutTime; }
+    // The settings popup's switch icons: Active while a switch is on, Passive while it is off.
+    const Utilities::VisualData<glm::vec4>& SettingsIconColor() const { return m_SettingsIconColor; }
     const StaticData::RewardButtonDataProvider& RewardButtonDataProvider() const {
         return m_RewardButtonDataProvider;
     }
@@ -43,6 +48,7 @@ class PopupDataConfig final : public Engine::Asset, public Popups::IFadeData {
   private:
     float m_FadeInTime = 0.5f;
     float m_FadeOutTime = 0.3f;
+    Utilities::VisualData<glm::vec4> m_SettingsIconColor;
     StaticData::RewardButtonDataProvider m_RewardButtonDataProvider;
     Gameplay::UserInterface::OutcomePopupDataProvider* m_OutcomePopupDataProvider = nullptr;
     Gameplay::UserInterface::ResourceColorDataProvider* m_ResourceColorDataProvider = nullptr;

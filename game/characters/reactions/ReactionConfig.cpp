@@ -3,9 +3,3 @@
 #include "engine/content/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::Characters::Reactions::ReactionConfig);
-
-namespace Gameplay::Characters::Reactions {
-
-void ReactionConfig::Fields(Engine::FieldVisitor&) {}
-
-}  // namespace Gameplay::Characters::Reactions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "framework/utilities/SerializableDictionaryBase.h"
 #include "game/TextOutput.h"
 #include "game/user_interface/text_provider/PopupTextType.h"
 
@@ -9,9 +10,13 @@ namespace Gameplay::UserInterface::TextProvider {
 // The texts of the popups' fixed labels, by label kind.
 class LocalizedTextProvider final : public Engine::Asset {
   public:
-    const TextOutput* GetText(PopupTextType textType) const;
+    std::string GetText(PopupTextType textType) const;
 
-    void Fields(Engine::FieldVisitor& f) override;
+    void Fields(Engine::FieldVisitor& f) override { Engine::Bind(f, "dictionary", dictionary); }
+    void OnAfterLoad() override { dictionary.OnAfterDeserialize(); }
+
+  private:
+    Quillon::Utilities::SerializableDictionaryBase<PopupTextType, TextOutput> dictionary;
 };
 
 }  // namespace Gameplay::UserInterface::TextProvider
