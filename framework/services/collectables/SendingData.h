@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/content/Fields.h"
+#include "engine/core/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
 namespace Quillon::Services::Collectables {
@@ -84,8 +85,9 @@ class SendingData {
         }
     };
 
-    // Seconds between two launches.
+    // Seconds between two launches, times DelayCurve at launch index / number of icons.
     float DelayBetween = 0.0f;
+    Engine::AnimationCurve DelayCurve;
     // Fraction of the radius that the ring is thick: icons scatter [Radius x (1 - thickness), Radius] out.
     float RadiusThickness = 0.0f;
 
@@ -98,6 +100,7 @@ class SendingData {
 
     void Fields(Engine::FieldVisitor& f) {
         f.Field("DelayBetween", DelayBetween);
+        Engine::Bind(f, "DelayCurve", DelayCurve);
         f.Field("m_Radius", m_Radius);
         f.Field("RadiusThickness", RadiusThickness);
         Engine::Bind(f, "m_FirstStage", m_FirstStage);

@@ -7,7 +7,7 @@ ENGINE_REGISTER_TYPE(Engine::Asset, Quillon::Services::StaticData::AudioDataConf
 namespace Quillon::Services::StaticData {
 
 void AudioDataConfig::Fields(Engine::FieldVisitor& f) {
-    f.Field("Soundtrack", m_Soundtrack);
+    Engine::BindRef(f, "Soundtrack", m_Soundtrack);
 }
 
 }  // namespace Quillon::Services::StaticData

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <string>
-
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Asset.h"
 
 namespace Quillon::Services::StaticData {
 
 // The audio configuration. The audio service hands it to its sound-effect player, which keeps it; the
-// authored soundtrack (a clip named by its file under content/) is read by nothing.
+// authored soundtrack is read by nothing.
 class AudioDataConfig final : public Engine::Asset {
   public:
-    const std::string& Soundtrack() const { return m_Soundtrack; }
+    Engine::AudioClip* Soundtrack() const { return m_Soundtrack; }
 
     void Fields(Engine::FieldVisitor& f) override;
 
   private:
-    std::string m_Soundtrack;
+    Engine::AudioClip* m_Soundtrack = nullptr;
 };
 
 }  // namespace Quillon::Services::StaticData
