@@ -1,5 +1,7 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/tween/Punch.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +38,7 @@ Tween FillAmount(Image& image, float endAmount, float duration) {
 Tween AnchorPos(RectTransform& rect, glm::vec2 endPosition, float duration) {
     return To<glm::vec2>([&rect] { return rect.AnchoredPosition(); },
                          [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, endPosition, duration)
-        .SetTarget(&rect);
+        .SetTarget(&rect.transform());
 }
 
 Tween AnchorPosX(RectTransform& rect, float endX, float duration) {
@@ -45,7 +47,7 @@ Tween AnchorPosX(RectTransform& rect, float endX, float duration) {
                          rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
                      },
                      endX, duration)
-        .SetTarget(&rect);
+        .SetTarget(&rect.transform());
 }
 
 Tween AnchorPosY(RectTransform& rect, float endY, float duration) {
@@ -54,7 +56,7 @@ Tween AnchorPosY(RectTransform& rect, float endY, float duration) {
                          rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
                      },
                      endY, duration)
-        .SetTarget(&rect);
+        .SetTarget(&rect.transform());
 }
 
 Tween Value(Slider& slider, float endValue, float duration) {
@@ -63,10 +65,15 @@ Tween Value(Slider& slider, float endValue, float duration) {
         .SetTarget(&slider);
 }
 
+Tween PunchAnchorPos(RectTransform& rect, glm::vec2 punch, float duration, int vibrato, float elasticity) {
+    return Punch<glm::vec2>([&rect] { return rect.AnchoredPosition(); },
+                            [&rect](glm::vec2 p) { rect.SetAnchoredPosition(p); }, punch, duration, vibrato,
+                            elasticity)
+        .SetTarget(&rect.transform());
+}
+
 Tween Scale(RectTransform& rect, glm::vec3 endScale, float duration) {
-    return To<glm::vec3>([&rect] { return rect.transform().LocalScale(); },
-                         [&rect](glm::vec3 s) { rect.transform().SetLocalScale(s); }, endScale, duration)
-        .SetTarget(&rect);
+    return Scale(rect.transform(), endScale, duration);
 }
 
 }  // namespace Engine::Tweens

@@ -16,9 +16,11 @@ class Slider;
 
 namespace Engine::Tweens {
 
-// Tweens of UI values, each targeting the component it animates, so Tweens::Kill(&component) stops
-// them. Like every value tween they read the start value when they start; chain SetRelative() for a
-// move by an offset rather than to a place, SetEase, SetDelay, OnComplete as usual.
+// Tweens of UI values. Each targets the component it animates (Tweens::Kill(&group) stops a fade),
+// except the rect transform's: a rect transform and its object's transform are one thing on screen, so
+// those target the Transform, and Tweens::Kill(&rect.transform()) stops every move, scale and punch of
+// the object, transform tweens included. Like every value tween they read the start value when they
+// start; chain SetRelative() for a move by an offset rather than to a place.
 
 // The group's alpha.
 Tween Fade(CanvasGroup& group, float endAlpha, float duration);
@@ -32,7 +34,10 @@ Tween AnchorPosX(RectTransform& rect, float endX, float duration);
 Tween AnchorPosY(RectTransform& rect, float endY, float duration);
 // The slider's value through SetValue: clamped, and every change announced.
 Tween Value(Slider& slider, float endValue, float duration);
-// The local scale of the rect transform's object.
+// Swings the anchored position towards start + punch and settles back on the start (see Punch).
+Tween PunchAnchorPos(RectTransform& rect, glm::vec2 punch, float duration, int vibrato = 10,
+                     float elasticity = 1.0f);
+// The local scale of the rect transform's object (the transform tween of that name).
 Tween Scale(RectTransform& rect, glm::vec3 endScale, float duration);
 
 }  // namespace Engine::Tweens

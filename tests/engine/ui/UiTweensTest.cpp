@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
 #include "UiTest.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -77,7 +79,7 @@ TEST_F(UiTweens, EachShortcutMovesItsValueFromWhereItStartsToTheEnd) {
          [&] { return glm::vec4(rect.AnchoredPosition(), 0, 0); },
          {20, 0, 0, 0},
          {30, -10, 0, 0},
-         &rect},
+         &rect.transform()},
         {"a relative move adds to the start",
          [&] {
              rect.SetAnchoredPosition({10, 10});
@@ -88,7 +90,7 @@ TEST_F(UiTweens, EachShortcutMovesItsValueFromWhereItStartsToTheEnd) {
          [&] { return glm::vec4(rect.AnchoredPosition(), 0, 0); },
          {60, 10, 0, 0},
          {110, 10, 0, 0},
-         &rect},
+         &rect.transform()},
         {"anchored y alone",
          [&] {
              rect.SetAnchoredPosition({5, 0});
@@ -97,7 +99,7 @@ TEST_F(UiTweens, EachShortcutMovesItsValueFromWhereItStartsToTheEnd) {
          [&] { return glm::vec4(rect.AnchoredPosition(), 0, 0); },
          {5, -75, 0, 0},
          {5, -150, 0, 0},
-         &rect},
+         &rect.transform()},
         {"slider value", [&] { slider.SetValue(0); }, [&] { return Engine::Tweens::Value(slider, 1, 1); },
          [&] { return glm::vec4(slider.Value()); }, glm::vec4(0.5f), glm::vec4(1), &slider},
         {"scale",
@@ -108,7 +110,7 @@ TEST_F(UiTweens, EachShortcutMovesItsValueFromWhereItStartsToTheEnd) {
          [&] { return glm::vec4(rect.transform().LocalScale(), 0); },
          {0.5f, 0.5f, 0.5f, 0},
          {1, 1, 1, 0},
-         &rect},
+         &rect.transform()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,6 +133,27 @@ TEST_F(UiTweens, EachShortcutMovesItsValueFromWhereItStartsToTheEnd) {
         RunSeconds(0.5);
         EXPECT_EQ(c.read(), start);
     }
+}
+
+TEST_F(UiTweens, AnAnchoredPunchSettlesOnItsStartAndDiesWithTheObjectsOtherTweens) {
+    rect.SetAnchoredPosition({10, 20});
+    Engine::Tweens::PunchAnchorPos(rect, {5, 0}, 0.1f, 2, 1);
+    RunFrames(2);
+    EXPECT_GT(std::abs(rect.AnchoredPosition().x - 10.0f), 0.5f);
+    EXPECT_EQ(rect.AnchoredPosition().y, 20.0f);
+    RunSeconds(0.2);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(10, 20));
+
+    // One kill by the object's transform stops the anchored punch and a transform scale punch alike.
+    Engine::Tweens::PunchAnchorPos(rect, {5, 0}, 1.0f);
+    Engine::Tweens::PunchScale(rect.transform(), {0.1f, 0.1f, 0}, 1.0f);
+    RunFrames(3);
+    const glm::vec2 position = rect.AnchoredPosition();
+    const glm::vec3 scale = rect.transform().LocalScale();
+    Engine::Tweens::Kill(&rect.transform());
+    RunSeconds(0.5);
+    EXPECT_EQ(rect.AnchoredPosition(), position);
+    EXPECT_EQ(rect.transform().LocalScale(), scale);
 }
 
 TEST_F(UiTweens, ASliderTweenAnnouncesEveryStepWithinTheRange) {
