@@ -1,5 +1,6 @@
 #include "framework/extensions/StringExtension.h"
 
+#include <fmt/args.h>
 #include <fmt/format.h>
 
 namespace Quillon::Extensions {
@@ -67,6 +68,17 @@ std::string StringExtension::formatted(std::string_view format, fmt::format_args
         ++i;
     }
     return text;
+}
+
+std::string StringExtension::Formatted(std::string_view format,
+                                       const std::vector<std::string>& args) noexcept {
+    try {
+        fmt::dynamic_format_arg_store<fmt::format_context> store;
+        for (const std::string& arg : args) store.push_back(std::cref(arg));
+        return formatted(format, store, args.size());
+    } catch (...) {
+        return fallback(format);
+    }
 }
 
 std::string StringExtension::fallback(std::string_view format) noexcept {

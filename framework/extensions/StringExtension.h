@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quillon::Extensions {
 
@@ -21,6 +22,9 @@ class StringExtension {
             return fallback(format);
         }
     }
+
+    // The same with arguments known only at run time ("{0}" is the first of them).
+    static std::string Formatted(std::string_view format, const std::vector<std::string>& args) noexcept;
 
   private:
     static std::string formatted(std::string_view format, fmt::format_args args, std::size_t count);

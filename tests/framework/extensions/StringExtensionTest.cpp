@@ -19,6 +19,12 @@ TEST(StringExtension, ReplacesPlaceholdersByArgumentIndex) {
     EXPECT_EQ(StringExtension::Formatted("no placeholders"), "no placeholders");
 }
 
+TEST(StringExtension, ArgumentsKnownOnlyAtRunTime) {
+    const std::vector<std::string> names{"Anna", "Tom"};
+    EXPECT_EQ(StringExtension::Formatted("{1} marries {0}, {2}", names), "Tom marries Anna, {2}");
+    EXPECT_EQ(StringExtension::Formatted("{0}", std::vector<std::string>{}), "{0}");
+}
+
 TEST(StringExtension, WhatCannotBeFormattedStaysAsWritten) {
     struct Case {
         std::string format, text;
