@@ -7,14 +7,14 @@
 
 namespace Engine {
 
-void Keyframe::Fields(FieldVisitor& f) {
+void AnimationCurve::Keyframe::Fields(FieldVisitor& f) {
     f.Field("time", time);
     f.Field("value", value);
     f.Field("inTangent", inTangent);
     f.Field("outTangent", outTangent);
 }
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> k) : keys(std::move(k)) {
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : m_keys(std::move(keys)) {
     sortKeys();
 }
 
@@ -29,10 +29,10 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (!(time > keys.front().time)) return keys.front().value;  // also NaN
-    if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+    if (m_keys.empty()) return 0.0f;
+    if (!(time > m_keys.front().time)) return m_keys.front().value;  // also NaN
+    if (time >= m_keys.back().time) return m_keys.back().value;
+    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
                                  [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
@@ -49,12 +49,12 @@ float AnimationCurve::Evaluate(float time) const {
 }
 
 void AnimationCurve::Fields(FieldVisitor& f) {
-    Bind(f, "keys", keys);
+    Bind(f, "keys", m_keys);
     sortKeys();
 }
 
 void AnimationCurve::sortKeys() {
-    std::stable_sort(keys.begin(), keys.end(),
+    std::stable_sort(m_keys.begin(), m_keys.end(),
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 

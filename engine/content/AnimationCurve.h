@@ -6,23 +6,21 @@ namespace Engine {
 
 class FieldVisitor;
 
-// One key of an animation curve: the value at a time, and the slopes (value per unit of time) with which
-// the curve arrives at the key (inTangent) and leaves it (outTangent).
-struct Keyframe {
-    float time = 0.0f;
-    float value = 0.0f;
-    float inTangent = 0.0f;
-    float outTangent = 0.0f;
-
-    void Fields(FieldVisitor& f);
-};
-
 // An authored curve of one number over time, through its keys: between two keys it is the cubic Hermite
-// spline given by their values, the first key's outTangent and the second key's inTangent. Before its
-// first key and after its last it holds their values; with no key it is 0. Keys are kept sorted by time.
-// Authored as {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}.
+// spline given by their values, the first key's outTangent and the second key's inTangent (slopes, value
+// per unit of time). Before its first key and after its last it holds their values; with no key it is 0.
+// Keys are kept sorted by time. Authored as {"keys": [{"time", "value", "inTangent", "outTangent"}, ...]}.
 class AnimationCurve {
   public:
+    struct Keyframe {
+        float time = 0.0f;
+        float value = 0.0f;
+        float inTangent = 0.0f;   // slope arriving at the key
+        float outTangent = 0.0f;  // slope leaving it
+
+        void Fields(FieldVisitor& f);
+    };
+
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -32,13 +30,14 @@ class AnimationCurve {
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
     float Evaluate(float time) const;
+    const std::vector<Keyframe>& Keys() const { return m_keys; }
 
     void Fields(FieldVisitor& f);
 
-    std::vector<Keyframe> keys;
-
   private:
     void sortKeys();
+
+    std::vector<Keyframe> m_keys;
 };
 
 }  // namespace Engine

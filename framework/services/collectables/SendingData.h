@@ -2,8 +2,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/content/AnimationCurve.h"
 #include "engine/content/Fields.h"
-#include "engine/core/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 
 namespace Quillon::Services::Collectables {

@@ -10,7 +10,7 @@
 namespace {
 
 using Engine::AnimationCurve;
-using Engine::Keyframe;
+using Keyframe = Engine::AnimationCurve::Keyframe;
 
 TEST(AnimationCurveTest, FactoriesGiveConstantAndStraightCurves) {
     const AnimationCurve constant = AnimationCurve::Constant(0.7f);
@@ -21,25 +21,38 @@ TEST(AnimationCurveTest, FactoriesGiveConstantAndStraightCurves) {
     }
 }
 
-TEST(AnimationCurveTest, HermiteBetweenKeysHoldsTheEndsOutside) {
-    // Flat tangents: the smoothstep shape between 0 and 1.
-    const AnimationCurve ease({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(-1.0f), 0.0f);
-    EXPECT_FLOAT_EQ(ease.Evaluate(2.0f), 1.0f);
+TEST(AnimationCurveTest, WithoutKeysIsZeroAndOneKeyIsConstant) {
+    EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
+    AnimationCurve one({Keyframe{0.3f, 2.0f, 5.0f, 5.0f}});
+    EXPECT_EQ(one.Evaluate(-1.0f), 2.0f);
+    EXPECT_EQ(one.Evaluate(7.0f), 2.0f);
+}
 
-    // Three keys, given out of order; the slope at the middle key is its tangent on both sides.
-    const AnimationCurve bump(
-        {{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 2.0f, 4.0f, -4.0f}});
-    EXPECT_FLOAT_EQ(bump.Evaluate(0.5f), 2.0f);
+TEST(AnimationCurveTest, HoldsTheEndValuesOutsideItsKeysAndPassesThroughEveryKey) {
+    // Given out of order: the keys are sorted by time.
+    AnimationCurve curve({Keyframe{0.5f, 3.0f, 0.0f, 0.0f}, Keyframe{0.0f, 1.0f, 0.0f, 0.0f},
+                          Keyframe{1.0f, 2.0f, 0.0f, 0.0f}});
+    EXPECT_EQ(curve.Evaluate(-0.5f), 1.0f);
+    EXPECT_EQ(curve.Evaluate(0.0f), 1.0f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 3.0f);
+    EXPECT_EQ(curve.Evaluate(1.0f), 2.0f);
+    EXPECT_EQ(curve.Evaluate(4.0f), 2.0f);
+}
+
+TEST(AnimationCurveTest, FollowsTheTangentsBetweenKeys) {
+    // Slopes of 1 at both ends of a rise from 0 to 1 make the straight line.
+    AnimationCurve linear({Keyframe{0.0f, 0.0f, 1.0f, 1.0f}, Keyframe{1.0f, 1.0f, 1.0f, 1.0f}});
+    for (float t : {0.1f, 0.25f, 0.5f, 0.9f}) EXPECT_NEAR(linear.Evaluate(t), t, 1e-6f);
+    // Flat tangents give the smooth step 3s^2 - 2s^3, over a span of 2 seconds.
+    AnimationCurve flat({Keyframe{1.0f, 0.0f, 0.0f, 0.0f}, Keyframe{3.0f, 1.0f, 0.0f, 0.0f}});
+    EXPECT_NEAR(flat.Evaluate(1.5f), 3 * 0.0625f - 2 * 0.015625f, 1e-6f);
+    EXPECT_NEAR(flat.Evaluate(2.0f), 0.5f, 1e-6f);
+    // The slope at a middle key is its inTangent on the left and its outTangent on the right.
+    AnimationCurve bump({Keyframe{0.0f, 0.0f, 0.0f, 0.0f}, Keyframe{0.5f, 2.0f, 4.0f, -4.0f},
+                         Keyframe{1.0f, 0.0f, 0.0f, 0.0f}});
     const float h = 1e-3f;
     EXPECT_NEAR((bump.Evaluate(0.5f) - bump.Evaluate(0.5f - h)) / h, 4.0f, 0.05f);
     EXPECT_NEAR((bump.Evaluate(0.5f + h) - bump.Evaluate(0.5f)) / h, -4.0f, 0.05f);
-    EXPECT_FLOAT_EQ(bump.Evaluate(1.0f), 0.0f);
-
-    EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0.0f);
-    EXPECT_EQ(AnimationCurve({{0.3f, 5.0f, 1.0f, 1.0f}}).Evaluate(0.9f), 5.0f);
 }
 
 // Reads "keys" from a list of rows of named numbers, as content would.
@@ -88,9 +101,9 @@ TEST(AnimationCurveTest, ContentBindsTheKeysByTheirAuthoredNames) {
     AnimationCurve curve;
     curve.Fields(visitor);
     EXPECT_EQ(visitor.sequenceNames, std::vector<std::string>{"keys"});
-    ASSERT_EQ(curve.keys.size(), 2u);
-    const Keyframe& first = curve.keys[0];
-    const Keyframe& second = curve.keys[1];
+    ASSERT_EQ(curve.Keys().size(), 2u);
+    const Keyframe& first = curve.Keys()[0];
+    const Keyframe& second = curve.Keys()[1];
     EXPECT_EQ(first.time, 0.0f);  // sorted by time after loading
     EXPECT_EQ(first.value, 1.0f);
     EXPECT_EQ(first.outTangent, 3.0f);
