@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -24,7 +25,7 @@ class Asset;
 //     void Fields(Engine::FieldVisitor& f) override {   // or a plain member for data rows
 //         f.Field("eventAmount", eventAmount);
 //         Engine::Bind(f, "coreEventsPlacement", coreEventsPlacement);   // vectors, nested rows, enums
-//         Engine::BindRef(f, "occasionData", occasionData);              // asset by id / scene object by path
+//         Engine::BindRef(f, "occasionData", occasionData);              // asset by id, object by path
 //     }
 //
 // A visitor reads (or, one day, writes) the fields. The JSON key is the authored name; a field that is
@@ -32,9 +33,14 @@ class Asset;
 // logged once, naming the file and the field, and keeps its default.
 //
 // Inside a sequence, each element is visited with an empty name for the element itself:
-// `f.Field("", value)` binds a primitive element; a row's own `Fields(f)` binds a structured one.
+// `f.Field("", value)` binds a primitive element; a row's own `Fields(f)` binds a structured one. An
+// authored sequence replaces the default one: its elements start as new rows, not as the old elements.
+//
+// References are assigned after the whole content is bound (every asset, or the whole scene), so bind
+// them only to members that stay in place, and rebuild anything derived from them in OnAfterLoad (assets)
+// or OnValidate (components), never inside Fields.
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void Field(std::string_view name, bool& value) = 0;
@@ -48,7 +54,8 @@ public:
     virtual void Field(std::string_view name, glm::vec4& value) = 0;  // also a colour [r, g, b, a]
 
     // An enumeration, authored as its value's name (or its number); `names` pairs each name with its value.
-    virtual void Enum(std::string_view name, int& value, const std::vector<std::pair<std::string, int>>& names) = 0;
+    virtual void Enum(std::string_view name, int& value,
+                      const std::vector<std::pair<std::string, int>>& names) = 0;
 
     // A nested row: `visit` runs with a visitor for it when the key is present.
     virtual void Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) = 0;
@@ -75,7 +82,8 @@ struct EnumNames;
 template <class T, class = void>
 struct HasFields : std::false_type {};
 template <class T>
-struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<FieldVisitor&>()))>> : std::true_type {};
+struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<FieldVisitor&>()))>>
+    : std::true_type {};
 
 template <class T>
 void Bind(FieldVisitor& f, std::string_view name, T& value);
@@ -83,7 +91,11 @@ void Bind(FieldVisitor& f, std::string_view name, T& value);
 template <class T>
 void Bind(FieldVisitor& f, std::string_view name, std::vector<T>& values) {
     f.Sequence(
-        name, [&values](std::size_t n) { values.resize(n); },
+        name,
+        [&values](std::size_t n) {
+            values.clear();
+            values.resize(n);
+        },
         [&values](std::size_t i, FieldVisitor& element) { Bind(element, "", values[i]); });
 }
 
@@ -132,6 +144,33 @@ void BindRefs(FieldVisitor& f, std::string_view name, std::vector<T*>& pointers)
     f.Sequence(
         name, [&pointers](std::size_t n) { pointers.assign(n, nullptr); },
         [&pointers](std::size_t i, FieldVisitor& element) { BindRef(element, "", pointers[i]); });
+}
+
+// An owned row of a polymorphic family, authored as {"type": "ClassName", ...fields}: the class registers
+// with TypeRegistry<Base> and Base declares a virtual Fields. An unknown type is reported and the field keeps
+// what it held (null for a new element of a sequence).
+template <class Base>
+void BindPolymorphic(FieldVisitor& f, std::string_view name, std::unique_ptr<Base>& value) {
+    f.Polymorphic(
+        name,
+        [&value](const std::string& type) {
+            auto made = TypeRegistry<Base>::Create(type);
+            if (!made) return false;
+            value = std::move(made);
+            return true;
+        },
+        [&value](FieldVisitor& row) { value->Fields(row); });
+}
+
+template <class Base>
+void BindPolymorphic(FieldVisitor& f, std::string_view name, std::vector<std::unique_ptr<Base>>& values) {
+    f.Sequence(
+        name,
+        [&values](std::size_t n) {
+            values.clear();
+            values.resize(n);
+        },
+        [&values](std::size_t i, FieldVisitor& element) { BindPolymorphic(element, "", values[i]); });
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Scene;
+struct ObjectSource;
 
 // A named scene object with its own active switch, a parent, ordered children it owns, a transform and
 // components. "Active in hierarchy" is its own switch and every parent's. Lifecycle calls reach its
@@ -99,6 +100,11 @@ public:
     // A descendant by a '/'-separated path of child names, or null.
     GameObject* FindPath(const std::string& path) const;
 
+    // The authored description this object was built from, kept by the content loader so that copies can
+    // be made of it (see engine/content/Instantiate.h); null for objects made in code.
+    const std::shared_ptr<const ObjectSource>& Source() const { return m_source; }
+    void SetSource(std::shared_ptr<const ObjectSource> source) { m_source = std::move(source); }
+
     // Scene plumbing.
     Scene* GetScene() const;
     void SetScene(Scene* scene) { m_scene = scene; }
@@ -122,6 +128,7 @@ private:
     Transform m_transform{*this};
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
+    std::shared_ptr<const ObjectSource> m_source;
 };
 
 }  // namespace Engine

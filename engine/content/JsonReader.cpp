@@ -1,0 +1,264 @@
+#include "engine/content/JsonReader.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+namespace {
+using nlohmann::json;
+
+bool readInteger(const json& value, long long& out) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<long long>::max())) return false;
+        out = static_cast<long long>(u);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        out = value.get<std::int64_t>();
+        return true;
+    }
+    if (value.is_number_float()) {  // 3.0 is an integer too
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d) || std::abs(d) > 9.0e18) return false;
+        out = static_cast<long long>(d);
+        return true;
+    }
+    return false;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "#RRGGBB" or "#RRGGBBAA" into channels from 0 to 1.
+bool readColour(const std::string& text, glm::vec4& out) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+        const int high = hexDigit(text[i]), low = hexDigit(text[i + 1]);
+        if (high < 0 || low < 0) return false;
+        channels[c] = static_cast<float>(high * 16 + low) / 255.0f;
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+    return true;
+}
+
+const char* const kAxes[] = {"x", "y", "z", "w"};
+}  // namespace
+
+JsonReader::JsonReader(const json& node, const ReadContext& context, std::string path)
+    : m_node(node), m_context(context), m_path(std::move(path)) {}
+
+const json* JsonReader::find(std::string_view name) {
+    if (name.empty()) return &m_node;
+    if (!m_node.is_object()) {
+        if (!m_reportedNotObject) m_context.Error(m_path, "expected an object");
+        m_reportedNotObject = true;
+        return nullptr;
+    }
+    auto it = m_node.find(std::string(name));
+    return it == m_node.end() ? nullptr : &*it;
+}
+
+std::string JsonReader::fieldPath(std::string_view name) const {
+    return JoinField(m_path, std::string(name));
+}
+
+void JsonReader::error(std::string_view name, const std::string& problem) const {
+    m_context.Error(fieldPath(name), problem);
+}
+
+void JsonReader::Field(std::string_view name, bool& value) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_boolean())
+        value = v->get<bool>();
+    else
+        error(name, "expected true or false");
+}
+
+void JsonReader::Field(std::string_view name, int& value) {
+    long long wide = value;
+    const json* v = find(name);
+    if (!v) return;
+    if (!readInteger(*v, wide)) return error(name, "expected an integer");
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return error(name, "integer out of range");
+    value = static_cast<int>(wide);
+}
+
+void JsonReader::Field(std::string_view name, long long& value) {
+    const json* v = find(name);
+    if (!v) return;
+    if (!readInteger(*v, value)) error(name, "expected an integer");
+}
+
+void JsonReader::Field(std::string_view name, float& value) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_number())
+        value = v->get<float>();
+    else
+        error(name, "expected a number");
+}
+
+void JsonReader::Field(std::string_view name, double& value) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_number())
+        value = v->get<double>();
+    else
+        error(name, "expected a number");
+}
+
+void JsonReader::Field(std::string_view name, std::string& value) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_string())
+        value = v->get<std::string>();
+    else
+        error(name, "expected a string");
+}
+
+template <int N, class V>
+void JsonReader::vector(std::string_view name, V& value) {
+    const json* v = find(name);
+    if (!v) return;
+    V read{};
+    bool ok = false;
+    if (v->is_array() && v->size() == N) {
+        ok = true;
+        for (int i = 0; i < N; ++i) {
+            ok = ok && (*v)[i].is_number();
+            if (ok) read[i] = (*v)[i].template get<float>();
+        }
+    } else if (v->is_object()) {
+        ok = true;
+        for (int i = 0; i < N; ++i) {
+            auto axis = v->find(kAxes[i]);
+            ok = ok && axis != v->end() && axis->is_number();
+            if (ok) read[i] = axis->template get<float>();
+        }
+    } else if constexpr (N == 4) {
+        glm::vec4 colour;
+        ok = v->is_string() && readColour(v->template get<std::string>(), colour);
+        if (ok) read = colour;
+        if (!ok && v->is_string()) return error(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    }
+    if (ok)
+        value = read;
+    else
+        error(name, "expected an array of " + std::to_string(N) + " numbers");
+}
+
+void JsonReader::Field(std::string_view name, glm::vec2& value) {
+    vector<2>(name, value);
+}
+void JsonReader::Field(std::string_view name, glm::vec3& value) {
+    vector<3>(name, value);
+}
+void JsonReader::Field(std::string_view name, glm::vec4& value) {
+    vector<4>(name, value);
+}
+
+void JsonReader::Enum(std::string_view name, int& value,
+                      const std::vector<std::pair<std::string, int>>& names) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_string()) {
+        const auto& text = v->get_ref<const std::string&>();
+        for (const auto& [valueName, number] : names) {
+            if (valueName == text) {
+                value = number;
+                return;
+            }
+        }
+        return error(name, "unknown value '" + text + "'");
+    }
+    long long number = 0;
+    if (readInteger(*v, number) && number >= std::numeric_limits<int>::min() &&
+        number <= std::numeric_limits<int>::max()) {
+        value = static_cast<int>(number);
+        return;
+    }
+    error(name, "expected a value name or number");
+}
+
+void JsonReader::Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) {
+    const json* v = find(name);
+    if (!v) return;
+    if (!v->is_object()) return error(name, "expected an object");
+    JsonReader nested(*v, m_context, fieldPath(name));
+    visit(nested);
+}
+
+void JsonReader::Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+                          const std::function<void(std::size_t, FieldVisitor&)>& element) {
+    const json* v = find(name);
+    if (!v) return;
+    if (!v->is_array()) return error(name, "expected an array");
+    resize(v->size());
+    const std::string path = fieldPath(name);
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        JsonReader reader((*v)[i], m_context, ElementField(path, i));
+        element(i, reader);
+    }
+}
+
+void JsonReader::AssetReference(std::string_view name, const std::function<bool(Asset*)>& assign) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_null()) {
+        assign(nullptr);
+    } else if (v->is_string()) {
+        m_context.references->assets.push_back(
+            {m_context.file, fieldPath(name), v->get<std::string>(), false, assign, nullptr});
+    } else {
+        error(name, "expected an asset id or null");
+    }
+}
+
+void JsonReader::SceneReference(std::string_view name, const std::function<bool(GameObject*)>& assign) {
+    const json* v = find(name);
+    if (!v) return;
+    if (v->is_null()) {
+        assign(nullptr);
+        return;
+    }
+    if (v->is_object()) {
+        auto prefab = v->find("prefab");
+        if (prefab != v->end() && prefab->is_string() && v->size() == 1) {
+            m_context.references->objects.push_back(
+                {m_context.file, fieldPath(name), prefab->get<std::string>(), true, nullptr, assign});
+            return;
+        }
+    } else if (v->is_string()) {
+        if (!m_context.objectPaths) return error(name, "an asset cannot refer to a scene object");
+        m_context.references->objects.push_back(
+            {m_context.file, fieldPath(name), v->get<std::string>(), false, nullptr, assign});
+        return;
+    }
+    error(name, "expected an object path, {\"prefab\": NAME} or null");
+}
+
+void JsonReader::Polymorphic(std::string_view name, const std::function<bool(const std::string&)>& create,
+                             const std::function<void(FieldVisitor&)>& visit) {
+    const json* v = find(name);
+    if (!v || v->is_null()) return;
+    auto type = v->is_object() ? v->find("type") : v->end();
+    if (!v->is_object() || type == v->end() || !type->is_string())
+        return error(name, "expected an object with a \"type\"");
+    const auto& typeName = type->get_ref<const std::string&>();
+    if (!create(typeName)) return error(name, "unknown type '" + typeName + "'");
+    JsonReader row(*v, m_context, fieldPath(name));
+    visit(row);
+}
+
+}  // namespace Engine
