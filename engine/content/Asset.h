@@ -10,7 +10,7 @@ namespace Engine {
 // across all content and is how other assets refer to it. Fields are bound by `Fields`; `OnAfterLoad`
 // runs once every asset's fields and references are resolved (a table rebuilds its lookup there).
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
 
     const std::string& Id() const { return m_id; }
@@ -19,7 +19,7 @@ public:
     virtual void Fields(FieldVisitor&) {}
     virtual void OnAfterLoad() {}
 
-private:
+  private:
     std::string m_id;
 };
 

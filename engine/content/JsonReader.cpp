@@ -212,14 +212,24 @@ void JsonReader::Sequence(std::string_view name, const std::function<void(std::s
     }
 }
 
+PendingReference& JsonReader::pending(std::vector<PendingReference>& list, std::string_view name,
+                                      std::string target) const {
+    PendingReference& reference = list.emplace_back();
+    reference.file = m_context.file;
+    reference.field = fieldPath(name);
+    reference.target = std::move(target);
+    reference.report = m_context.report;
+    return reference;
+}
+
 void JsonReader::AssetReference(std::string_view name, const std::function<bool(Asset*)>& assign) {
     const json* v = find(name);
     if (!v) return;
     if (v->is_null()) {
         assign(nullptr);
     } else if (v->is_string()) {
-        m_context.references->assets.push_back(
-            {m_context.file, fieldPath(name), v->get<std::string>(), false, assign, nullptr});
+        PendingReference& reference = pending(m_context.references->assets, name, v->get<std::string>());
+        reference.assignAsset = assign;
     } else {
         error(name, "expected an asset id or null");
     }
@@ -235,14 +245,15 @@ void JsonReader::SceneReference(std::string_view name, const std::function<bool(
     if (v->is_object()) {
         auto prefab = v->find("prefab");
         if (prefab != v->end() && prefab->is_string() && v->size() == 1) {
-            m_context.references->objects.push_back(
-                {m_context.file, fieldPath(name), prefab->get<std::string>(), true, nullptr, assign});
+            PendingReference& reference =
+                pending(m_context.references->objects, name, prefab->get<std::string>());
+            reference.prefab = true;
+            reference.assignObject = assign;
             return;
         }
     } else if (v->is_string()) {
         if (!m_context.objectPaths) return error(name, "an asset cannot refer to a scene object");
-        m_context.references->objects.push_back(
-            {m_context.file, fieldPath(name), v->get<std::string>(), false, nullptr, assign});
+        pending(m_context.references->objects, name, v->get<std::string>()).assignObject = assign;
         return;
     }
     error(name, "expected an object path, {\"prefab\": NAME} or null");

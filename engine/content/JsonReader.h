@@ -46,6 +46,8 @@ class JsonReader final : public FieldVisitor {
     const nlohmann::json* find(std::string_view name);
     std::string fieldPath(std::string_view name) const;
     void error(std::string_view name, const std::string& problem) const;
+    PendingReference& pending(std::vector<PendingReference>& list, std::string_view name,
+                              std::string target) const;
     template <int N, class V>
     void vector(std::string_view name, V& value);
 

@@ -11,7 +11,7 @@ namespace Engine {
 
 namespace {
 void report(const PendingReference& reference, const std::string& problem) {
-    Log::Error(reference.file + ": " + reference.field + ": " + problem);
+    if (reference.report) Log::Error(reference.file + ": " + reference.field + ": " + problem);
 }
 }  // namespace
 

@@ -18,6 +18,7 @@ struct PendingReference {
     std::string field;
     std::string target;
     bool prefab = false;  // an object reference authored as {"prefab": "NAME"}
+    bool report = true;   // whether a failure to resolve it is reported
     std::function<bool(Asset*)> assignAsset;
     std::function<bool(GameObject*)> assignObject;
 };

@@ -15,7 +15,7 @@ namespace Engine {
 // and reports the clash once the log exists (Duplicates()).
 template <class Base>
 class TypeRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Base>()>;
 
     static bool Register(const std::string& name, Factory factory) {
@@ -35,7 +35,7 @@ public:
     static bool Has(const std::string& name) { return factories().count(name) != 0; }
     static const std::vector<std::string>& Duplicates() { return duplicates(); }
 
-private:
+  private:
     static std::map<std::string, Factory>& factories() {
         static std::map<std::string, Factory> table;
         return table;
