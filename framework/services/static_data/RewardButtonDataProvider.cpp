@@ -1,5 +1,6 @@
 #include "framework/services/static_data/RewardButtonDataProvider.h"
 
+#include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "framework/services/static_data/RewardButtonDataConfig.h"
 
@@ -10,6 +11,10 @@ RewardButtonDataConfig* RewardButtonDataProvider::GetConfig(RewardButtonType typ
         if (config && config->ButtonType() == type) return config;
     Engine::Log::Error("Config for button of type " + ToString(type) + " wasn't added!");
     return nullptr;
+}
+
+void RewardButtonDataProvider::fetchConfigs() {
+    m_Configs = Engine::Resources::Assets().FindAssetsOfType<RewardButtonDataConfig>();
 }
 
 void RewardButtonDataProvider::Fields(Engine::FieldVisitor& f) {

@@ -18,6 +18,9 @@ class RewardButtonDataProvider {
     void Fields(Engine::FieldVisitor& f);
 
   private:
+    // Replaces the configs by every loaded RewardButtonDataConfig; the authored array is what play uses.
+    void fetchConfigs();
+
     std::vector<RewardButtonDataConfig*> m_Configs;
 };
 
