@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -11,10 +13,12 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "framework/infrastructure/EntryPoint.h"
 
 namespace App {
 
 namespace {
+
 // Every log line goes to standard error and to the trace.
 int addLogSink() {
     return Engine::Log::AddSink([](const std::string& line) {
@@ -22,6 +26,26 @@ int addLogSink() {
         Engine::Trace::Record("log", {{"message", line}});
     });
 }
+
+// Builds the scene from the content and starts it; the entry component's wake-up starts the game. Null
+// when the content cannot run the game (each cause has logged its own line).
+bool startScene(Engine::Scene& scene) {
+    if (!Engine::SceneLoader::LoadMain(scene)) return false;
+    scene.Start();
+    auto* entry = scene.FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
+    if (!entry) {
+        Engine::Log::Error("The scene has no EntryPoint: nothing starts the game");
+        return false;
+    }
+    return !entry->StartupFailed();
+}
+
+void runFrames(const Options& options, Engine::FrameLoop& loop) {
+    const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
+    const double maxSeconds = options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
+    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) loop.RunFrame();
+}
+
 }  // namespace
 
 int Run(const Options& options) {
@@ -37,21 +61,24 @@ int Run(const Options& options) {
     const int sink = addLogSink();
     Engine::Preferences::Open(options.prefsFile);
     Engine::AudioClip::SetContentFolder(options.contentDir);
+    Engine::Resources::SetContentRoot(options.contentDir);
 
-    Engine::Scene scene;
-    scene.Start();
-    Engine::FrameLoop loop(scene);
+    int status = 0;
+    {
+        Engine::Scene scene;
+        if (startScene(scene)) {
+            Engine::FrameLoop loop(scene);
+            runFrames(options, loop);
+        } else {
+            status = 1;
+        }
+    }  // the scene stops here: the entry component's shutdown runs with the log still attached
 
-    const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds =
-        options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
-    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame)
-        loop.RunFrame();
-
+    Engine::Resources::Clear();
     Engine::Preferences::Close();
     Engine::Log::RemoveSink(sink);
     Engine::Trace::Close();
-    return 0;
+    return status;
 }
 
 }  // namespace App

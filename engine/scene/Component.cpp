@@ -21,11 +21,11 @@ void Component::RefreshActivity() {
     if (!m_gameObject) return;
     Scene* scene = m_gameObject->GetScene();
     if (!scene || !scene->Started()) return;
-    if (!m_awoken && m_gameObject->ActiveInHierarchy()) {
+    if (!m_awoken && m_gameObject->ActiveInHierarchy() && !scene->Stopping()) {
         m_awoken = true;
         Awake();
     }
-    const bool should = m_enabled && m_gameObject->ActiveInHierarchy();
+    const bool should = m_enabled && m_gameObject->ActiveInHierarchy() && !scene->Stopping();
     if (should == m_effectivelyEnabled) return;
     m_effectivelyEnabled = should;
     if (should) {

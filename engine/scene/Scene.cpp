@@ -31,7 +31,15 @@ void setScene(GameObject& object, Scene* scene) {
 Scene::Scene() = default;
 
 Scene::~Scene() {
+    Stop();
     if (s_active == this) s_active = nullptr;
+}
+
+void Scene::Stop() {
+    if (!m_started) return;
+    m_stopping = true;
+    for (std::size_t i = 0; i < m_roots.size(); ++i) m_roots[i]->RefreshActivity();
+    m_started = false;
 }
 
 Scene* Scene::Active() { return s_active; }

@@ -12,7 +12,7 @@ namespace Engine {
 // happens before Start: objects added then get no calls until Start runs every OnValidate, then wakes and
 // enables what is active. Objects added to a started scene wake at once when active. Update and
 // FixedUpdate walk the tree in child order; an object switched on mid-walk is reached only if the walk
-// has not passed it.
+// has not passed it. Stop (or destruction) disables every component while every object still exists.
 class Scene {
 public:
     Scene();
@@ -29,6 +29,10 @@ public:
 
     void Start();
     bool Started() const { return m_started; }
+    bool Stopping() const { return m_stopping; }
+    // Switches every component off (OnDisable where it was enabled), as when the game quits. The scene's
+    // destructor runs it, before any object is destroyed.
+    void Stop();
 
     void Update();
     void FixedUpdate();
@@ -59,6 +63,7 @@ public:
 private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     bool m_started = false;
+    bool m_stopping = false;
 };
 
 }  // namespace Engine

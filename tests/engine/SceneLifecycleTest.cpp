@@ -127,3 +127,20 @@ TEST_F(SceneLifecycle, RoutinesStopWhenTheirComponentIsDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLifecycle, StoppingDisablesWhatWasEnabledWhileEveryObjectStillExists) {
+    std::vector<std::string> calls;
+    auto& a = scene->CreateRoot("A");
+    a.AddComponent<Recorder>(calls);
+    auto& hidden = a.CreateChild("Hidden");
+    hidden.AddComponent<Recorder>(calls);
+    hidden.SetActive(false);
+    scene->Start();
+    calls.clear();
+    scene.reset();  // the destructor stops the scene first
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.OnDisable"}));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "framework/infrastructure/ServiceComponentsProvider.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "framework/infrastructure/cameras/CameraProvider.h"
+#include "framework/services/tickable/TickProcessorService.h"
+
+namespace Quillon::Infrastructure {
+
+ENGINE_REGISTER_TYPE(Engine::Component, ServiceComponentsProvider);
+
+Services::Tickable::ITickProcessorService* ServiceComponentsProvider::TickProcessorService() const {
+    return m_TickProcessorService;
+}
+
+void ServiceComponentsProvider::OnValidate() { setRefs(); }
+
+void ServiceComponentsProvider::setRefs() {
+    m_TickProcessorService = gameObject().GetComponentInChildren<Services::Tickable::TickProcessorService>();
+    m_CameraProvider = gameObject().GetComponentInChildren<Cameras::CameraProvider>();
+}
+
+}  // namespace Quillon::Infrastructure

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/infrastructure/IServiceComponentsProvider.h"
+
+namespace Quillon::Services::Tickable {
+class TickProcessorService;
+}
+
+namespace Quillon::Infrastructure {
+
+// The root of the scene's provider components. When the scene is validated each slot receives the first
+// component of its class on this object or below it, active objects only; at run time the slots only
+// hold what validation stored.
+class ServiceComponentsProvider final : public Engine::Component, public IServiceComponentsProvider {
+  public:
+    Services::Tickable::ITickProcessorService* TickProcessorService() const override;
+    Cameras::CameraProvider* CameraProvider() const override { return m_CameraProvider; }
+
+    void OnValidate() override;
+
+  private:
+    void setRefs();
+
+    Services::Tickable::TickProcessorService* m_TickProcessorService = nullptr;
+    Cameras::CameraProvider* m_CameraProvider = nullptr;
+};
+
+}  // namespace Quillon::Infrastructure

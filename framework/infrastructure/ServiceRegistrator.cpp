@@ -1,0 +1,49 @@
+#include "framework/infrastructure/ServiceRegistrator.h"
+
+#include <memory>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "framework/infrastructure/IServiceComponentsProvider.h"
+#include "framework/infrastructure/ServiceStore.h"
+#include "framework/services/CameraService.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/services/resettables/ResettableService.h"
+#include "framework/services/saving/BaseDataSaver.h"
+#include "framework/services/saving/SavingService.h"
+#include "framework/services/session_data/SessionDataService.h"
+#include "framework/services/static_data/GameStaticDataService.h"
+#include "framework/services/tickable/ITickProcessorService.h"
+
+namespace Quillon::Infrastructure {
+
+using namespace Services;
+
+bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
+                                          Resettables::ResettableService*& resettableService) {
+    // The registry exists before anything can stop start-up, so the entry's shutdown always finds it.
+    resettableService = &m_Store.Make<Resettables::ResettableService>();
+
+    auto& savingService = m_Store.Make<Savings::SavingService>(std::make_unique<Savings::BaseDataSaver>());
+    serviceLocator.RegisterSingle<Savings::ISavingService>(&savingService);
+
+    auto* staticData = Engine::Resources::Assets().FindResource("GameStaticDataService");
+    auto* gameStaticData = dynamic_cast<StaticData::GameStaticDataService*>(staticData);
+    if (!gameStaticData) {
+        Engine::Log::Error("Game Static data service wasn't found!");
+        return false;
+    }
+    serviceLocator.RegisterSingle<StaticData::IGameStaticDataService>(gameStaticData);
+
+    serviceLocator.RegisterSingle<ICameraService>(&m_Store.Make<CameraService>(m_ComponentsProvider.CameraProvider()));
+
+    serviceLocator.RegisterSingle<Tickable::ITickProcessorService>(m_ComponentsProvider.TickProcessorService());
+
+    serviceLocator.RegisterSingle<Resettables::IResettableService>(resettableService);
+
+    serviceLocator.RegisterSingle<SessionData::ISessionDataService>(
+        &m_Store.Make<SessionData::SessionDataService>(savingService.BaseDataSaver()));
+    return true;
+}
+
+}  // namespace Quillon::Infrastructure

@@ -1,0 +1,99 @@
+#include "support/GameProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+extern char** environ;
+
+namespace Testing {
+
+namespace fs = std::filesystem;
+
+GameRun RunGame(const std::vector<std::string>& arguments) {
+    GameRun run;
+    std::string errorFile = (fs::temp_directory_path() / ("wedding-stderr-" + std::to_string(getpid()) + "-" +
+                                                            std::to_string(std::rand())))
+                                .string();
+    std::vector<std::string> all{WEDDING_EXECUTABLE};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errorFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    run.errors = text.str();
+    std::error_code ec;
+    fs::remove(errorFile, ec);
+    return run;
+}
+
+std::string TraceLine::Get(const std::string& field) const {
+    auto j = nlohmann::json::parse(json, nullptr, false);
+    if (!j.is_object() || !j.contains(field)) return "";
+    const auto& v = j[field];
+    if (v.is_string()) return v.get<std::string>();
+    return v.dump();
+}
+
+std::vector<TraceLine> ReadTrace(const std::string& file) {
+    std::vector<TraceLine> lines;
+    std::ifstream in(file);
+    std::string text;
+    while (std::getline(in, text)) {
+        auto j = nlohmann::json::parse(text, nullptr, false);
+        if (!j.is_object()) continue;
+        TraceLine line;
+        line.t = j.value("t", 0.0);
+        line.kind = j.value("kind", "");
+        line.json = text;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::string& kind, const std::string& field,
+                             const std::string& value) {
+    std::vector<TraceLine> out;
+    for (const auto& line : trace)
+        if (line.kind == kind && (field.empty() || line.Get(field) == value)) out.push_back(line);
+    return out;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "wedding-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data())) m_path = buffer.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    if (!m_path.empty()) fs::remove_all(m_path, ec);
+}
+
+void CopyShippedContent(const std::string& destination) {
+    fs::copy(WEDDING_SOURCE_CONTENT_DIR, destination, fs::copy_options::recursive);
+}
+
+}  // namespace Testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// One run of the game executable: its exit status and what it wrote to standard error.
+struct GameRun {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs the built executable with the arguments (no shell involved) and waits for it.
+GameRun RunGame(const std::vector<std::string>& arguments);
+
+// One line of a trace file: its kind and its fields as JSON text, plus a lookup of string/number fields.
+struct TraceLine {
+    double t = 0.0;
+    std::string kind;
+    std::string json;
+    std::string Get(const std::string& field) const;
+};
+
+std::vector<TraceLine> ReadTrace(const std::string& file);
+// The lines of one kind, optionally with one field equal to a value.
+std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::string& kind,
+                             const std::string& field = "", const std::string& value = "");
+
+// A fresh folder under the system's temporary directory, removed with the object.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+  private:
+    std::string m_path;
+};
+
+// Copies the shipped content folder into `destination`.
+void CopyShippedContent(const std::string& destination);
+
+}  // namespace Testing
