@@ -42,8 +42,10 @@ bool startScene(Engine::Scene& scene) {
 
 void runFrames(const Options& options, Engine::FrameLoop& loop) {
     const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds = options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
-    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) loop.RunFrame();
+    const double maxSeconds =
+        options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
+    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame)
+        loop.RunFrame();
 }
 
 }  // namespace

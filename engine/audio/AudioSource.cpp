@@ -79,9 +79,10 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
+    const bool wasPlaying = IsPlaying();
     m_playing = false;
     m_oneShotEnds.clear();
-    if (AudioBackend* backend = AudioBackend::Current()) backend->Stop(*this);
+    if (AudioBackend* backend = AudioBackend::Current(); backend && wasPlaying) backend->Stop(*this);
 }
 
 }  // namespace Engine

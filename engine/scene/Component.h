@@ -19,7 +19,7 @@ class FieldVisitor;
 //   anything wakes; reference-wiring rules (setRefs) live there.
 // Routines started on a component are stopped when it is disabled.
 class Component {
-public:
+  public:
     Component();
     virtual ~Component();
     Component(const Component&) = delete;
@@ -54,7 +54,7 @@ public:
     void ResumeRoutines();
     bool HasAwoken() const { return m_awoken; }
 
-private:
+  private:
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;

@@ -12,7 +12,9 @@ void setSceneRecursive(GameObject& object, Scene* scene) {
     object.SetScene(scene);
     for (auto& child : object.Children()) setSceneRecursive(*child, scene);
 }
-float safeDivide(float a, float b) { return std::abs(b) < 1e-12f ? a : a / b; }
+float safeDivide(float a, float b) {
+    return std::abs(b) < 1e-12f ? a : a / b;
+}
 }  // namespace
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
@@ -38,7 +40,9 @@ int GameObject::SiblingIndex() const {
     return 0;
 }
 
-std::string GameObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string GameObject::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
@@ -49,7 +53,9 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     return ref;
 }
 
-GameObject& GameObject::CreateChild(std::string name) { return AddChild(std::make_unique<GameObject>(std::move(name))); }
+GameObject& GameObject::CreateChild(std::string name) {
+    return AddChild(std::make_unique<GameObject>(std::move(name)));
+}
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == m_parent) return;
@@ -80,7 +86,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         m_transform.SetPosition(worldPosition);
         m_transform.SetRotation(worldRotation);
         glm::vec3 parentScale = parent ? parent->transform().LossyScale() : glm::vec3(1.0f);
-        m_transform.SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+        m_transform.SetLocalScale({safeDivide(worldScale.x, parentScale.x),
+                                   safeDivide(worldScale.y, parentScale.y),
                                    safeDivide(worldScale.z, parentScale.z)});
     }
     RefreshActivity();
@@ -105,7 +112,9 @@ GameObject* GameObject::FindPath(const std::string& path) const {
     return const_cast<GameObject*>(current);
 }
 
-Scene* GameObject::GetScene() const { return m_scene; }
+Scene* GameObject::GetScene() const {
+    return m_scene;
+}
 
 void GameObject::RefreshActivity() {
     if (!m_scene || !m_scene->Started()) return;

@@ -17,7 +17,7 @@ struct ObjectSource;
 // components. "Active in hierarchy" is its own switch and every parent's. Lifecycle calls reach its
 // components only once it belongs to a running scene (see Scene).
 class GameObject {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -110,7 +110,7 @@ public:
     void SetScene(Scene* scene) { m_scene = scene; }
     void RefreshActivity();
 
-private:
+  private:
     void addComponent(std::unique_ptr<Component> component);
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {

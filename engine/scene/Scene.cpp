@@ -42,9 +42,13 @@ void Scene::Stop() {
     m_started = false;
 }
 
-Scene* Scene::Active() { return s_active; }
+Scene* Scene::Active() {
+    return s_active;
+}
 
-GameObject& Scene::CreateRoot(std::string name) { return AddRoot(std::make_unique<GameObject>(std::move(name))); }
+GameObject& Scene::CreateRoot(std::string name) {
+    return AddRoot(std::make_unique<GameObject>(std::move(name)));
+}
 
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     GameObject& ref = *object;
@@ -71,11 +75,13 @@ void Scene::Start() {
 }
 
 void Scene::Update() {
-    for (std::size_t i = 0; i < m_roots.size(); ++i) walkActive(*m_roots[i], [](Component& c) { c.Update(); });
+    for (std::size_t i = 0; i < m_roots.size(); ++i)
+        walkActive(*m_roots[i], [](Component& c) { c.Update(); });
 }
 
 void Scene::FixedUpdate() {
-    for (std::size_t i = 0; i < m_roots.size(); ++i) walkActive(*m_roots[i], [](Component& c) { c.FixedUpdate(); });
+    for (std::size_t i = 0; i < m_roots.size(); ++i)
+        walkActive(*m_roots[i], [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::ResumeRoutines() {

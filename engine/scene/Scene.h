@@ -14,7 +14,7 @@ namespace Engine {
 // FixedUpdate walk the tree in child order; an object switched on mid-walk is reached only if the walk
 // has not passed it. Stop (or destruction) disables every component while every object still exists.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -60,7 +60,7 @@ public:
     // Plumbing for GameObject::SetParent.
     std::unique_ptr<GameObject> DetachRoot(GameObject& object);
 
-private:
+  private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
     bool m_started = false;
     bool m_stopping = false;

@@ -8,11 +8,17 @@
 namespace Engine {
 
 namespace {
-float safeInverse(float v) { return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v; }
+float safeInverse(float v) {
+    return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v;
+}
 }  // namespace
 
-glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(m_localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { m_localRotation = glm::quat(glm::radians(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return glm::degrees(glm::eulerAngles(m_localRotation));
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    m_localRotation = glm::quat(glm::radians(degrees));
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), m_localPosition);
@@ -27,7 +33,8 @@ glm::mat4 Transform::LocalToWorld() const {
 
 glm::vec3 Transform::Position() const {
     GameObject* parent = m_owner.Parent();
-    return parent ? glm::vec3(parent->transform().LocalToWorld() * glm::vec4(m_localPosition, 1.0f)) : m_localPosition;
+    return parent ? glm::vec3(parent->transform().LocalToWorld() * glm::vec4(m_localPosition, 1.0f))
+                  : m_localPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
@@ -45,23 +52,32 @@ void Transform::SetRotation(const glm::quat& world) {
     m_localRotation = parent ? glm::inverse(parent->transform().Rotation()) * world : world;
 }
 
-glm::vec3 Transform::EulerAngles() const { return glm::degrees(glm::eulerAngles(Rotation())); }
+glm::vec3 Transform::EulerAngles() const {
+    return glm::degrees(glm::eulerAngles(Rotation()));
+}
 
 glm::vec3 Transform::LossyScale() const {
     GameObject* parent = m_owner.Parent();
     return parent ? parent->transform().LossyScale() * m_localScale : m_localScale;
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     // Undo the chain one level at a time so a zero scale never produces an infinity.
     GameObject* parent = m_owner.Parent();
     glm::vec3 inParent = parent ? parent->transform().InverseTransformPoint(world) : world;
     glm::vec3 p = glm::inverse(m_localRotation) * (inParent - m_localPosition);
-    return {p.x * safeInverse(m_localScale.x), p.y * safeInverse(m_localScale.y), p.z * safeInverse(m_localScale.z)};
+    return {p.x * safeInverse(m_localScale.x), p.y * safeInverse(m_localScale.y),
+            p.z * safeInverse(m_localScale.z)};
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ class GameObject;
 // Position, rotation and scale of a scene object relative to its parent. World values are derived
 // through the parent chain on every read; nothing is cached, so a re-parented object is never stale.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : m_owner(owner) {}
 
     GameObject& gameObject() const { return m_owner; }
@@ -43,7 +43,7 @@ public:
     // collapses; the point's component along it becomes 0 instead of infinity.
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
-private:
+  private:
     GameObject& m_owner;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -22,9 +22,13 @@ EntryPoint::~EntryPoint() {
     m_Locator.reset();
 }
 
-void EntryPoint::OnValidate() { setRefs(); }
+void EntryPoint::OnValidate() {
+    setRefs();
+}
 
-void EntryPoint::setRefs() { _serviceComponentsProvider = gameObject().GetComponentInChildren<ServiceComponentsProvider>(); }
+void EntryPoint::setRefs() {
+    _serviceComponentsProvider = gameObject().GetComponentInChildren<ServiceComponentsProvider>();
+}
 
 void EntryPoint::Awake() {
     std::unique_ptr<ServiceRegistrator> registrator;
@@ -36,7 +40,8 @@ void EntryPoint::Awake() {
     Engine::PublisherSdk::Initialize();
 }
 
-std::unique_ptr<Services::ServiceLocator> EntryPoint::RegisterServices(std::unique_ptr<ServiceRegistrator>& registrator) {
+std::unique_ptr<Services::ServiceLocator> EntryPoint::RegisterServices(
+    std::unique_ptr<ServiceRegistrator>& registrator) {
     auto locator = std::make_unique<Services::ServiceLocator>();
     if (!_serviceComponentsProvider) {
         Engine::Log::Error("EntryPoint: the scene has no ServiceComponentsProvider under the entry object");

@@ -38,7 +38,8 @@ class EntryPoint final : public Engine::Component {
 
   private:
     void setRefs();
-    std::unique_ptr<Services::ServiceLocator> RegisterServices(std::unique_ptr<ServiceRegistrator>& registrator);
+    std::unique_ptr<Services::ServiceLocator> RegisterServices(
+        std::unique_ptr<ServiceRegistrator>& registrator);
 
     ServiceComponentsProvider* _serviceComponentsProvider = nullptr;
     Services::Resettables::ResettableService* _resettableService = nullptr;

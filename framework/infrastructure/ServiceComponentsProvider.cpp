@@ -13,7 +13,9 @@ Services::Tickable::ITickProcessorService* ServiceComponentsProvider::TickProces
     return m_TickProcessorService;
 }
 
-void ServiceComponentsProvider::OnValidate() { setRefs(); }
+void ServiceComponentsProvider::OnValidate() {
+    setRefs();
+}
 
 void ServiceComponentsProvider::setRefs() {
     m_TickProcessorService = gameObject().GetComponentInChildren<Services::Tickable::TickProcessorService>();

@@ -35,9 +35,11 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     }
     serviceLocator.RegisterSingle<StaticData::IGameStaticDataService>(gameStaticData);
 
-    serviceLocator.RegisterSingle<ICameraService>(&m_Store.Make<CameraService>(m_ComponentsProvider.CameraProvider()));
+    serviceLocator.RegisterSingle<ICameraService>(
+        &m_Store.Make<CameraService>(m_ComponentsProvider.CameraProvider()));
 
-    serviceLocator.RegisterSingle<Tickable::ITickProcessorService>(m_ComponentsProvider.TickProcessorService());
+    serviceLocator.RegisterSingle<Tickable::ITickProcessorService>(
+        m_ComponentsProvider.TickProcessorService());
 
     serviceLocator.RegisterSingle<Resettables::IResettableService>(resettableService);
 

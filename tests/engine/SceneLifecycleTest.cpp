@@ -33,10 +33,12 @@ TEST_F(SceneLifecycle, StartValidatesEverythingThenWakesAndEnablesWhatIsActive) 
     hidden.SetActive(false);
     EXPECT_TRUE(calls.empty());
     scene->Start();
-    EXPECT_EQ(calls, (std::vector<std::string>{"Root.OnValidate", "Hidden.OnValidate", "Root.Awake", "Root.OnEnable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Root.OnValidate", "Hidden.OnValidate", "Root.Awake",
+                                               "Root.OnEnable"}));
     calls.clear();
     hidden.SetActive(true);
     EXPECT_EQ(calls, (std::vector<std::string>{"Hidden.Awake", "Hidden.OnEnable"}));
+    scene.reset();  // the recorders write to `calls` while the scene stops
 }
 
 TEST_F(SceneLifecycle, EnableAndDisableFollowTheEffectiveActivityExactlyOnce) {
@@ -55,6 +57,7 @@ TEST_F(SceneLifecycle, EnableAndDisableFollowTheEffectiveActivityExactlyOnce) {
     recorder.SetEnabled(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"Child.OnDisable", "Child.OnEnable", "Child.OnDisable"}));
     EXPECT_FALSE(recorder.IsActiveAndEnabled());
+    scene.reset();
 }
 
 TEST_F(SceneLifecycle, UpdateReachesOnlyEnabledComponentsOnActiveObjects) {
@@ -68,6 +71,7 @@ TEST_F(SceneLifecycle, UpdateReachesOnlyEnabledComponentsOnActiveObjects) {
     RunFrames(3);
     EXPECT_EQ(ra.updates, 3);
     EXPECT_EQ(rb.updates, 0);
+    scene.reset();
 }
 
 TEST_F(SceneLifecycle, ReparentingKeepsTheWorldPositionAndFindsByPath) {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 GameRun RunGame(const std::vector<std::string>& arguments) {
     GameRun run;
     std::string errorFile = (fs::temp_directory_path() / ("wedding-stderr-" + std::to_string(getpid()) + "-" +
-                                                            std::to_string(std::rand())))
+                                                          std::to_string(std::rand())))
                                 .string();
     std::vector<std::string> all{WEDDING_EXECUTABLE};
     all.insert(all.end(), arguments.begin(), arguments.end());
@@ -72,8 +72,8 @@ std::vector<TraceLine> ReadTrace(const std::string& file) {
     return lines;
 }
 
-std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::string& kind, const std::string& field,
-                             const std::string& value) {
+std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::string& kind,
+                             const std::string& field, const std::string& value) {
     std::vector<TraceLine> out;
     for (const auto& line : trace)
         if (line.kind == kind && (field.empty() || line.Get(field) == value)) out.push_back(line);

@@ -8,11 +8,15 @@ namespace Quillon::Infrastructure::Cameras {
 
 ENGINE_REGISTER_TYPE(Engine::Component, CameraProvider);
 
-void CameraProvider::OnValidate() { setRefs(); }
+void CameraProvider::OnValidate() {
+    setRefs();
+}
 
 void CameraProvider::setRefs() {
-    m_MainCamera = Extensions::FindingChildExtension::FindDeepChild<Engine::Camera>(transform(), "Main Camera");
-    m_PlayerCamera = Extensions::FindingChildExtension::FindDeepChild<Engine::GameObject>(transform(), "PlayerCamera");
+    m_MainCamera =
+        Extensions::FindingChildExtension::FindDeepChild<Engine::Camera>(transform(), "Main Camera");
+    m_PlayerCamera =
+        Extensions::FindingChildExtension::FindDeepChild<Engine::GameObject>(transform(), "PlayerCamera");
 }
 
 }  // namespace Quillon::Infrastructure::Cameras
