@@ -1,6 +1,7 @@
 #include "framework/extensions/NumberFormatter.h"
 
 #include <cstdint>
+#include <fmt/format.h>
 
 namespace Quillon::Extensions {
 
@@ -19,12 +20,8 @@ std::string scaled(std::int64_t amount, std::int64_t divisor, int decimals, cons
         fraction /= 10;
         --digits;
     }
-    std::string text = std::to_string(whole);
-    if (digits > 0) {
-        std::string decimalsText = std::to_string(fraction);
-        text += "." + std::string(digits - decimalsText.size(), '0') + decimalsText;
-    }
-    return text + suffix;
+    if (digits == 0) return fmt::format("{}{}", whole, suffix);
+    return fmt::format("{}.{:0{}}{}", whole, fraction, digits, suffix);
 }
 
 }  // namespace
