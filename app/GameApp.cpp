@@ -1,7 +1,11 @@
 #include "app/GameApp.h"
 
+#include "app/Autoplayer.h"
+#include "app/TapScript.h"
+
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/infrastructure/EntryPoint.h"
 
 namespace App {
@@ -40,12 +45,46 @@ bool startScene(Engine::Scene& scene) {
     return !entry->StartupFailed();
 }
 
-void runFrames(const Options& options, Engine::FrameLoop& loop) {
+// Counts the levels that ended (completed or failed), as the trace reports them.
+class LevelCounter {
+  public:
+    LevelCounter()
+        : m_listener(
+              Engine::Trace::AddListener([this](const std::string& kind, const Engine::Trace::Fields&) {
+                  if (kind == "level") ++m_ended;
+              })) {}
+    ~LevelCounter() { Engine::Trace::RemoveListener(m_listener); }
+    int Ended() const { return m_ended; }
+
+  private:
+    int m_listener;
+    int m_ended = 0;
+};
+
+// Runs frames until the first stop condition: --frames, --seconds, --levels (headless without any of
+// them: 60 s of game time).
+void runFrames(const Options& options, Engine::Scene& scene) {
+    Engine::EventSystem events(scene);
+    Engine::FrameLoop loop(scene);
+    loop.SetInputPhase([&events] { events.ProcessInput(); });
+
+    std::vector<ScriptedTap> taps = options.taps;
+    if (!options.tapScript.empty()) TapScript::ReadFile(options.tapScript, taps);
+    TapScript script(std::move(taps));
+    std::optional<Autoplayer> autoplayer;
+    if (options.autoplay) autoplayer.emplace(options.seed.value_or(0));
+    LevelCounter levels;
+
+    const bool bounded = options.frames || options.seconds || options.levels;
     const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds =
-        options.seconds.value_or(options.frames ? std::numeric_limits<double>::max() : 60.0);
-    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame)
+    const double maxSeconds = options.seconds.value_or(bounded ? std::numeric_limits<double>::max() : 60.0);
+    for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) {
+        if (options.levels && levels.Ended() >= *options.levels) break;
+        // Taps land between frames, before the frame's own input, as a finger would.
+        script.Update(Engine::Time::time(), events);
+        if (autoplayer) autoplayer->Update(Engine::Time::time(), events);
         loop.RunFrame();
+    }
 }
 
 }  // namespace
@@ -69,8 +108,7 @@ int Run(const Options& options) {
     {
         Engine::Scene scene;
         if (startScene(scene)) {
-            Engine::FrameLoop loop(scene);
-            runFrames(options, loop);
+            runFrames(options, scene);
         } else {
             status = 1;
         }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/Time.h"
 
@@ -13,7 +14,25 @@ std::unique_ptr<std::ofstream>& file() {
     static std::unique_ptr<std::ofstream> f;
     return f;
 }
+struct ListenerEntry {
+    int id;
+    Trace::Listener listener;
+};
+std::vector<ListenerEntry>& listeners() {
+    static std::vector<ListenerEntry> l;
+    return l;
+}
 }  // namespace
+
+int Trace::AddListener(Listener listener) {
+    static int nextId = 0;
+    listeners().push_back({++nextId, std::move(listener)});
+    return nextId;
+}
+
+void Trace::RemoveListener(int id) {
+    std::erase_if(listeners(), [id](const ListenerEntry& e) { return e.id == id; });
+}
 
 bool Trace::Open(const std::string& path) {
     auto f = std::make_unique<std::ofstream>(path, std::ios::trunc);
@@ -22,10 +41,18 @@ bool Trace::Open(const std::string& path) {
     return true;
 }
 
-void Trace::Close() { file().reset(); }
-bool Trace::IsOpen() { return file() != nullptr; }
+void Trace::Close() {
+    file().reset();
+}
+bool Trace::IsOpen() {
+    return file() != nullptr;
+}
 
 void Trace::Record(const std::string& kind, const Fields& fields) {
+    if (!listeners().empty()) {
+        auto current = listeners();  // a listener may remove itself
+        for (auto& entry : current) entry.listener(kind, fields);
+    }
     auto& f = file();
     if (!f) return;
     nlohmann::json line;

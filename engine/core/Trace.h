@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -8,9 +9,10 @@
 namespace Engine {
 
 // A record of what the running game did, one JSON object per line, each with the game second `t` and a
-// `kind`, plus the kind's own fields. Recording costs nothing while no file is open.
+// `kind`, plus the kind's own fields. Listeners hear every record, file or not (the executable counts
+// ended levels that way); with no file and no listener recording costs nothing.
 class Trace {
-public:
+  public:
     using Value = std::variant<std::string, long long, double, bool>;
     using Fields = std::vector<std::pair<std::string, Value>>;
 
@@ -20,6 +22,11 @@ public:
     static bool IsOpen();
 
     static void Record(const std::string& kind, const Fields& fields);
+
+    using Listener = std::function<void(const std::string& kind, const Fields& fields)>;
+    // Returns an id for RemoveListener.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
 };
 
 }  // namespace Engine
