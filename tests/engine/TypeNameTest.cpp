@@ -2,19 +2,19 @@
 
 #include <gtest/gtest.h>
 
-namespace Quillon::Services::Levels {
-class ILevelService {
+namespace Quillon::Services::Samples {
+class ISampleService {
 public:
-    virtual ~ILevelService() = default;
+    virtual ~ISampleService() = default;
 };
-class LevelService : public ILevelService {};
-}  // namespace Quillon::Services::Levels
+class SampleService : public ISampleService {};
+}  // namespace Quillon::Services::Samples
 
 TEST(TypeName, PrintsTheDottedFullNameAndTheShortName) {
-    using namespace Quillon::Services::Levels;
-    EXPECT_EQ(Engine::TypeName<ILevelService>(), "Quillon.Services.Levels.ILevelService");
-    LevelService service;
-    ILevelService& base = service;
-    EXPECT_EQ(Engine::TypeName(typeid(base)), "Quillon.Services.Levels.LevelService");
-    EXPECT_EQ(Engine::ShortTypeName(typeid(base)), "LevelService");
+    using namespace Quillon::Services::Samples;
+    EXPECT_EQ(Engine::TypeName<ISampleService>(), "Quillon.Services.Samples.ISampleService");
+    SampleService service;
+    ISampleService& base = service;
+    EXPECT_EQ(Engine::TypeName(typeid(base)), "Quillon.Services.Samples.SampleService");
+    EXPECT_EQ(Engine::ShortTypeName(typeid(base)), "SampleService");
 }

@@ -37,19 +37,19 @@ class GameplayDataConfig final : public Engine::Asset, public IOutcomeEarningsPr
     const IEarningsProvider& FailEarings() const override { return m_FailEarings; }
     const IEarningsProvider& WinEarnings() const override { return m_WinEarings; }
 
-    Gameplay::Events::EventPool* EventPool() const { return m_EventPool; }
-    Gameplay::Levels::LevelDataConfig* LevelDataConfig() const { return m_LevelDataConfig; }
-    Gameplay::Occasions::CommonOccasionDataConfig* CommonOccasionConfig() const {
+    ::Gameplay::Events::EventPool* EventPool() const { return m_EventPool; }
+    ::Gameplay::Levels::LevelDataConfig* LevelDataConfig() const { return m_LevelDataConfig; }
+    ::Gameplay::Occasions::CommonOccasionDataConfig* CommonOccasionConfig() const {
         return m_CommonOccasionConfig;
     }
-    Gameplay::UserInterface::HappinessVisualConfig* HappinessVisualConfig() const {
+    ::Gameplay::UserInterface::HappinessVisualConfig* HappinessVisualConfig() const {
         return m_HappinessVisualConfig;
     }
-    Gameplay::Characters::Reactions::ReactionConfig* ReactionConfig() const { return m_ReactionConfig; }
-    Gameplay::Levels::SavedBudgetEvaluationConfig* SavedBudgetEvaluationConfig() const {
+    ::Gameplay::Characters::Reactions::ReactionConfig* ReactionConfig() const { return m_ReactionConfig; }
+    ::Gameplay::Levels::SavedBudgetEvaluationConfig* SavedBudgetEvaluationConfig() const {
         return m_SavedBudgetEvaluationConfig;
     }
-    Gameplay::Characters::NameProvider* NameProvider() const { return m_NameProvider; }
+    ::Gameplay::Characters::NameProvider* NameProvider() const { return m_NameProvider; }
 
     void Fields(Engine::FieldVisitor& f) override;
 
@@ -57,13 +57,13 @@ class GameplayDataConfig final : public Engine::Asset, public IOutcomeEarningsPr
     bool m_ContinuePlayAfterFail = false;
     StaticData::WinEarings m_WinEarings;
     StaticData::FailEarings m_FailEarings;
-    Gameplay::Events::EventPool* m_EventPool = nullptr;
-    Gameplay::Levels::LevelDataConfig* m_LevelDataConfig = nullptr;
-    Gameplay::Occasions::CommonOccasionDataConfig* m_CommonOccasionConfig = nullptr;
-    Gameplay::UserInterface::HappinessVisualConfig* m_HappinessVisualConfig = nullptr;
-    Gameplay::Characters::Reactions::ReactionConfig* m_ReactionConfig = nullptr;
-    Gameplay::Levels::SavedBudgetEvaluationConfig* m_SavedBudgetEvaluationConfig = nullptr;
-    Gameplay::Characters::NameProvider* m_NameProvider = nullptr;
+    ::Gameplay::Events::EventPool* m_EventPool = nullptr;
+    ::Gameplay::Levels::LevelDataConfig* m_LevelDataConfig = nullptr;
+    ::Gameplay::Occasions::CommonOccasionDataConfig* m_CommonOccasionConfig = nullptr;
+    ::Gameplay::UserInterface::HappinessVisualConfig* m_HappinessVisualConfig = nullptr;
+    ::Gameplay::Characters::Reactions::ReactionConfig* m_ReactionConfig = nullptr;
+    ::Gameplay::Levels::SavedBudgetEvaluationConfig* m_SavedBudgetEvaluationConfig = nullptr;
+    ::Gameplay::Characters::NameProvider* m_NameProvider = nullptr;
 };
 
 }  // namespace Quillon::Services::StaticData

@@ -30,16 +30,16 @@ class PopupDataConfig final : public Engine::Asset, public Popups::IFadeData {
     const StaticData::RewardButtonDataProvider& RewardButtonDataProvider() const {
         return m_RewardButtonDataProvider;
     }
-    Gameplay::UserInterface::OutcomePopupDataProvider* OutcomePopupDataProvider() const {
+    ::Gameplay::UserInterface::OutcomePopupDataProvider* OutcomePopupDataProvider() const {
         return m_OutcomePopupDataProvider;
     }
-    Gameplay::UserInterface::ResourceColorDataProvider* ResourceColorDataProvider() const {
+    ::Gameplay::UserInterface::ResourceColorDataProvider* ResourceColorDataProvider() const {
         return m_ResourceColorDataProvider;
     }
-    Gameplay::UserInterface::TextProvider::LocalizedTextProvider* LocalizedTextProvider() const {
+    ::Gameplay::UserInterface::TextProvider::LocalizedTextProvider* LocalizedTextProvider() const {
         return m_LocalizedTextProvider;
     }
-    Gameplay::UserInterface::HappinessRatioVisualConfig* HappinessRatioVisualConfig() const {
+    ::Gameplay::UserInterface::HappinessRatioVisualConfig* HappinessRatioVisualConfig() const {
         return m_HappinessRatioVisualConfig;
     }
 
@@ -50,10 +50,10 @@ class PopupDataConfig final : public Engine::Asset, public Popups::IFadeData {
     float m_FadeOutTime = 0.3f;
     Utilities::VisualData<glm::vec4> m_SettingsIconColor;
     StaticData::RewardButtonDataProvider m_RewardButtonDataProvider;
-    Gameplay::UserInterface::OutcomePopupDataProvider* m_OutcomePopupDataProvider = nullptr;
-    Gameplay::UserInterface::ResourceColorDataProvider* m_ResourceColorDataProvider = nullptr;
-    Gameplay::UserInterface::TextProvider::LocalizedTextProvider* m_LocalizedTextProvider = nullptr;
-    Gameplay::UserInterface::HappinessRatioVisualConfig* m_HappinessRatioVisualConfig = nullptr;
+    ::Gameplay::UserInterface::OutcomePopupDataProvider* m_OutcomePopupDataProvider = nullptr;
+    ::Gameplay::UserInterface::ResourceColorDataProvider* m_ResourceColorDataProvider = nullptr;
+    ::Gameplay::UserInterface::TextProvider::LocalizedTextProvider* m_LocalizedTextProvider = nullptr;
+    ::Gameplay::UserInterface::HappinessRatioVisualConfig* m_HappinessRatioVisualConfig = nullptr;
 };
 
 }  // namespace Quillon::Services::StaticData

@@ -1,0 +1,22 @@
+#include "game/characters/CharacterMovementPointProvider.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
+
+namespace Gameplay::Characters {
+
+void CharacterMovementPointProvider::SetupPoints(const std::vector<Engine::Transform*>& movementPoints) {
+    _movementPoints = movementPoints;
+    _availableMovementPoints.clear();
+}
+
+glm::vec3 CharacterMovementPointProvider::GetRandomMovementPoint() {
+    if (_availableMovementPoints.empty()) _availableMovementPoints = _movementPoints;
+    if (_availableMovementPoints.empty()) return glm::vec3(0.0f);
+    const int index = Engine::Random::Range(0, static_cast<int>(_availableMovementPoints.size()));
+    Engine::Transform* point = _availableMovementPoints[static_cast<std::size_t>(index)];
+    _availableMovementPoints.erase(_availableMovementPoints.begin() + index);
+    return point ? point->Position() : glm::vec3(0.0f);
+}
+
+}  // namespace Gameplay::Characters
