@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/TextOutput.h"
@@ -7,10 +8,13 @@
 
 namespace Gameplay {
 
-// An authored text that may carry the level's drawn character names: when `needNames` is set, its
-// `text` takes one name per entry of `chracterNames`, "{0}" being the first.
+// An authored text that may carry the level's drawn character names. When `needNames` is set, Get()
+// formats `text` (not `englishText`) with one name per entry of `chracterNames`, "{0}" being the first;
+// otherwise it gives `englishText` as it stands.
 class TextOutputWithName : public TextOutput {
   public:
+    std::string Get() const override;
+
     void Fields(Engine::FieldVisitor& f) {
         TextOutput::Fields(f);
         f.Field("needNames", needNames);

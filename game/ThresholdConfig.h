@@ -30,6 +30,28 @@ class ThresholdConfig : public Engine::Asset {
     const T* GetData(float threshold) const;
 
     std::vector<Row> data;
+
+  private:
+    static const T* entryOf(const Row& row) {
+        if constexpr (std::is_pointer_v<Row>)
+            return row;
+        else
+            return &row;
+    }
 };
+
+// Searched from the top: the first row whose minimum is at or below the value, else the last row (null
+// only for an empty table; a row whose asset failed to resolve is passed over).
+template <class T>
+const T* ThresholdConfig<T>::GetData(float threshold) const {
+    const T* last = nullptr;
+    for (const Row& row : data) {
+        const T* entry = entryOf(row);
+        if (!entry) continue;
+        if (entry->MinimumThreshold() <= threshold) return entry;
+        last = entry;
+    }
+    return last;
+}
 
 }  // namespace Gameplay

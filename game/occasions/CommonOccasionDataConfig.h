@@ -7,7 +7,8 @@
 
 namespace Gameplay::Occasions {
 
-// The per-type occasion data (names, texts, icons), keyed by occasion type.
+// The per-type occasion data (names, texts, icons), keyed by occasion type. A type missing from the table
+// is reported and answered with an empty record (no icons, empty texts), so its level still plays.
 class CommonOccasionDataConfig final : public Engine::Asset {
   public:
     CommonOccasionData* GetData(Levels::OccasionType type) const;
