@@ -1,0 +1,113 @@
+#include "game/user_interface/HappinessWallet.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiTweens.h"
+#include "game/occasions/HappinessConfiguration.h"
+#include "game/user_interface/HappinessComponent.h"
+#include "game/user_interface/HappinessRatioVisualConfig.h"
+
+namespace Gameplay::UserInterface {
+
+using Quillon::Services::Collectables::eResource;
+
+namespace {
+constexpr float kSliderTime = 0.5f;
+}
+
+HappinessWallet::HappinessWallet(HappinessComponent& component,
+                                 const HappinessRatioVisualConfig* happinessRatioVisualConfig,
+                                 const Quillon::Services::Collectables::ICollectableInitialDataProvider&)
+    : _emojiAnimator(component.ReactionIcon()),
+      _component(component),
+      _happinessRatioVisualConfig(happinessRatioVisualConfig) {}
+
+int HappinessWallet::Amount() const {
+    return _tracker ? _tracker->CurrentHappiness() : 0;
+}
+
+eResource HappinessWallet::CollectableType() const {
+    return eResource::Happiness;
+}
+
+void HappinessWallet::SetActive(bool value) {
+    _component.Visual().SetActive(value);
+}
+
+void HappinessWallet::Set(int amount) {
+    if (!_tracker) return;
+    float normalized = 0.0f;
+    _tracker->SetHappiness(amount, normalized);
+    UpdateSlider(normalized, false);
+    OnValueChanged.Invoke(_tracker->CurrentHappiness());
+}
+
+void HappinessWallet::AddWithAnimation(int amount, Engine::RectTransform*, std::function<void()> onEnd,
+                                       Engine::Sprite*) {
+    // Without a sender no icon can carry the gain: it is taken at once, so the flow waiting on it goes on.
+    Engine::Log::Error("Collectable sender wasn't setup!");
+    if (amount > 0) Add(amount, false);
+    if (onEnd) onEnd();
+}
+
+bool HappinessWallet::TryToRemove(int amount) {
+    if (!_tracker) return false;
+    float normalized = 0.0f;
+    if (!_tracker->TryRemove(amount, normalized)) return false;
+    UpdateSlider(normalized, false);
+    return true;
+}
+
+void HappinessWallet::Remove(int amount, std::function<void()> onCompleted, Engine::Sprite* icon) {
+    Add(-amount, false);
+    _emojiAnimator.Show(icon);
+    if (onCompleted) onCompleted();
+}
+
+void HappinessWallet::Add(int amount, bool) {
+    if (!_tracker) return;
+    float normalized = 0.0f;
+    _tracker->AdjustHappiness(amount, normalized);
+    UpdateSlider(normalized, true);
+    OnValueChanged.Invoke(_tracker->CurrentHappiness());
+}
+
+void HappinessWallet::Reset() {
+    _component.Visual().SetActive(false);
+}
+
+float HappinessWallet::Ratio() const {
+    Engine::Slider* slider = _component.Slider();
+    return slider ? slider->Value() : 0.0f;
+}
+
+void HappinessWallet::UpdateData(Engine::Sprite* icon,
+                                 const Occasions::HappinessConfiguration& configuration) {
+    _tracker.emplace(configuration.InitialHappinessLevel, configuration.MaxHappinessLevel);
+    if (Engine::Image* customerIcon = _component.CustomerIcon()) customerIcon->sprite = icon;
+    UpdateSlider(_tracker->GetNormilizedHappineess(), false);
+}
+
+void HappinessWallet::UpdateSlider(float value, bool needAnimation) {
+    Engine::Slider* slider = _component.Slider();
+    if (!slider) return;
+    if (needAnimation) {
+        Engine::Tweens::Kill(slider);
+        Engine::Tweens::Value(*slider, value, kSliderTime).OnComplete([this] { UpdateIcon(); });
+    } else {
+        slider->SetValue(value);
+        UpdateIcon();
+    }
+}
+
+void HappinessWallet::UpdateIcon() {
+    Engine::Slider* slider = _component.Slider();
+    Engine::Image* handle = _component.HandleIcon();
+    if (!slider || !handle || !_happinessRatioVisualConfig) return;
+    handle->sprite = _happinessRatioVisualConfig->GetIcon(slider->Value());
+}
+
+}  // namespace Gameplay::UserInterface
