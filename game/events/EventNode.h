@@ -29,6 +29,8 @@ class EventNode : public Engine::Asset, public IWeightedChanceProvider, public I
     int ChanceWeight() const override { return _stats.ChanceWeight(); }
     bool HasOutcomes() const { return !outcomes.empty(); }
     const std::vector<Outcomes::Outcome*>& Outcomes() const override { return outcomes; }
+    // The outcome run before the event popup opens, or null.
+    Outcomes::Outcome* PreEvent() const { return preEvent; }
 
     void Fields(Engine::FieldVisitor& f) override;
 

@@ -49,6 +49,7 @@ class OutcomeNode : public Engine::Asset, public IWeightedChanceProvider {
     const SpecificReactionTable& SpecificCharacterReactions() const { return specificCharacterReactions; }
     const std::vector<Events::Event*>& PossibleEvents() const { return possibleEvents; }
     bool HasPossibleOutcomes() const { return !outcomeProbabilities.empty(); }
+    const std::vector<Outcome*>& OutcomeProbabilities() const { return outcomeProbabilities; }
 
     void Fields(Engine::FieldVisitor& f) override;
     void OnAfterLoad() override;
