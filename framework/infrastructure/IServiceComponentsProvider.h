@@ -1,5 +1,8 @@
 #pragma once
 
+namespace Quillon::Services::Audio {
+class IAudioSourceProvider;
+}
 namespace Quillon::Services::Tickable {
 class ITickProcessorService;
 }
@@ -14,6 +17,7 @@ namespace Quillon::Infrastructure {
 class IServiceComponentsProvider {
   public:
     virtual ~IServiceComponentsProvider() = default;
+    virtual Services::Audio::IAudioSourceProvider* AudioSourceProvider() const = 0;
     virtual Services::Tickable::ITickProcessorService* TickProcessorService() const = 0;
     virtual Cameras::CameraProvider* CameraProvider() const = 0;
 };

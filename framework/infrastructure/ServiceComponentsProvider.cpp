@@ -3,11 +3,16 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
+#include "framework/services/audio/AudioSourceProvider.h"
 #include "framework/services/tickable/TickProcessorService.h"
 
 namespace Quillon::Infrastructure {
 
 ENGINE_REGISTER_TYPE(Engine::Component, ServiceComponentsProvider);
+
+Services::Audio::IAudioSourceProvider* ServiceComponentsProvider::AudioSourceProvider() const {
+    return m_AudioSourceProvider;
+}
 
 Services::Tickable::ITickProcessorService* ServiceComponentsProvider::TickProcessorService() const {
     return m_TickProcessorService;
@@ -19,6 +24,7 @@ void ServiceComponentsProvider::OnValidate() {
 
 void ServiceComponentsProvider::setRefs() {
     m_TickProcessorService = gameObject().GetComponentInChildren<Services::Tickable::TickProcessorService>();
+    m_AudioSourceProvider = gameObject().GetComponentInChildren<Services::Audio::AudioSourceProvider>();
     m_CameraProvider = gameObject().GetComponentInChildren<Cameras::CameraProvider>();
 }
 

@@ -3,6 +3,9 @@
 #include "engine/scene/Component.h"
 #include "framework/infrastructure/IServiceComponentsProvider.h"
 
+namespace Quillon::Services::Audio {
+class AudioSourceProvider;
+}
 namespace Quillon::Services::Tickable {
 class TickProcessorService;
 }
@@ -14,6 +17,7 @@ namespace Quillon::Infrastructure {
 // hold what validation stored.
 class ServiceComponentsProvider final : public Engine::Component, public IServiceComponentsProvider {
   public:
+    Services::Audio::IAudioSourceProvider* AudioSourceProvider() const override;
     Services::Tickable::ITickProcessorService* TickProcessorService() const override;
     Cameras::CameraProvider* CameraProvider() const override { return m_CameraProvider; }
 
@@ -23,6 +27,7 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
     void setRefs();
 
     Services::Tickable::TickProcessorService* m_TickProcessorService = nullptr;
+    Services::Audio::AudioSourceProvider* m_AudioSourceProvider = nullptr;
     Cameras::CameraProvider* m_CameraProvider = nullptr;
 };
 

@@ -8,7 +8,11 @@
 #include "framework/infrastructure/ServiceStore.h"
 #include "framework/services/CameraService.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/services/ads/AdsService.h"
+#include "framework/services/audio/AudioService.h"
+#include "framework/services/haptic/HapticService.h"
 #include "framework/services/resettables/ResettableService.h"
+#include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/BaseDataSaver.h"
 #include "framework/services/saving/SavingService.h"
 #include "framework/services/session_data/SessionDataService.h"
@@ -38,8 +42,19 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     serviceLocator.RegisterSingle<ICameraService>(
         &m_Store.Make<CameraService>(m_ComponentsProvider.CameraProvider()));
 
+    auto& audioService =
+        m_Store.Make<Audio::AudioService>(m_ComponentsProvider.AudioSourceProvider(),
+                                          savingService.AudioOptionsKeeper(), gameStaticData->AudioData());
+    serviceLocator.RegisterSingle<Audio::IAudioService>(&audioService);
+    resettableService->Add(&audioService);
+
     serviceLocator.RegisterSingle<Tickable::ITickProcessorService>(
         m_ComponentsProvider.TickProcessorService());
+
+    serviceLocator.RegisterSingle<Haptic::IHapticService>(
+        &m_Store.Make<Haptic::HapticService>(savingService.AudioOptionsKeeper().Vibration()));
+
+    serviceLocator.RegisterSingle<Ads::IAdsService>(&m_Store.Make<Ads::AdsService>());
 
     serviceLocator.RegisterSingle<Resettables::IResettableService>(resettableService);
 

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "framework/infrastructure/EntryPoint.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/services/ads/IAdsService.h"
+#include "framework/services/audio/AudioSourceProvider.h"
+#include "framework/services/audio/IAudioService.h"
+#include "framework/services/haptic/IHapticService.h"
+#include "framework/services/saving/AudioOptionsKeeper.h"
+#include "framework/services/saving/ISavingService.h"
+#include "support/MainSceneTest.h"
+
+namespace {
+
+using namespace Quillon::Services;
+
+// The services of the shipped scene, as the executable registers them.
+class ShippedRegistrationTest : public Testing::MainSceneTest {};
+
+TEST_F(ShippedRegistrationTest, AudioHapticAndAdsAreRegisteredOverTheScenesSources) {
+    EXPECT_NE(Locator().GetSingle<Audio::IAudioService>(), nullptr);
+    EXPECT_NE(Locator().GetSingle<Haptic::IHapticService>(), nullptr);
+    EXPECT_NE(Locator().GetSingle<Ads::IAdsService>(), nullptr);
+
+    auto* provider = scene->FindObjectOfType<Audio::AudioSourceProvider>();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_NE(provider->MusicSource(), nullptr);
+    ASSERT_NE(provider->SoundSource(), nullptr);
+    EXPECT_EQ(provider->MusicSource()->gameObject().Name(), "Music Source");
+    EXPECT_EQ(provider->SoundSource()->gameObject().Name(), "Sound Source");
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedRegistrationTest, DisablingTheEntryUnsubscribesTheAudioPlayersFromTheirSwitches) {
+    auto& keeper = Locator().GetSingle<Savings::ISavingService>()->AudioOptionsKeeper();
+    EXPECT_EQ(keeper.Music().onValueChanged.Count(), 1u);
+    EXPECT_EQ(keeper.Sound().onValueChanged.Count(), 1u);
+    entry->SetEnabled(false);
+    EXPECT_TRUE(keeper.Music().onValueChanged.Empty());
+    EXPECT_TRUE(keeper.Sound().onValueChanged.Empty());
+}
+
+}  // namespace
