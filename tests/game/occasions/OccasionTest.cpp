@@ -1,0 +1,422 @@
+#include "game/occasions/Occasion.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/services/collectables/CollectableAnimationData.h"
+#include "framework/services/collectables/ICollectableInitialDataProvider.h"
+#include "framework/services/saving/ICollectableSaver.h"
+#include "game/events/Event.h"
+#include "game/events/EventPool.h"
+#include "game/occasions/CommonOccasionData.h"
+#include "game/user_interface/EventCounterComponent.h"
+#include "game/user_interface/EventCounterDisplay.h"
+#include "game/user_interface/HappinessComponent.h"
+#include "game/user_interface/HappinessRatioVisualConfig.h"
+#include "game/user_interface/HappinessWallet.h"
+#include "support/AuthoredFields.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Gameplay::Events::Event;
+using Gameplay::Events::EventPool;
+using Gameplay::Occasions::Occasion;
+using Gameplay::Occasions::OccasionData;
+
+class NoSaver final : public Quillon::Services::Savings::ICollectableSaver {
+  public:
+    int GetCollectable(Quillon::Services::Collectables::eResource) override { return 0; }
+    void SetCollectable(Quillon::Services::Collectables::eResource, int) override {}
+};
+
+class InitialData final : public Quillon::Services::Collectables::ICollectableInitialDataProvider {
+  public:
+    const Quillon::Services::Collectables::ICollectableAnimationData& AnimationData() const override {
+        return animation;
+    }
+    Quillon::Services::Savings::ICollectableSaver& CollectableSaver() const override { return saver; }
+
+    Quillon::Services::Collectables::CollectableAnimationData animation;
+    mutable NoSaver saver;
+};
+
+// An occasion over a small pool of events described in one line each: "ID KIND [tN] [wN]", KIND one of
+// core, prep, cele (a normal event of the preparation or celebration stage) or none (a normal event of
+// no stage), tN the TriggerAfterTimer (-1 unless given), wN the chance weight (100 unless given). The
+// title is the id. The HUD has a counter row of 50 cells and a happiness meter.
+class OccasionFixture : public Testing::EngineTest {
+  protected:
+    OccasionFixture() {
+        Engine::GameObject& row = scene->CreateRoot("EventCounter");
+        counterRow = &row.AddComponent<Gameplay::UserInterface::EventCounterComponent>();
+        title = &row.CreateChild("Title").AddComponent<Engine::Text>();
+        Engine::GameObject& holder = row.CreateChild("Holder");
+        for (int i = 0; i < 50; ++i) holder.CreateChild("Cell").AddComponent<Engine::Image>();
+        row.SetActive(false);
+
+        Engine::GameObject& meter = scene->CreateRoot("Happiness");
+        meterComponent = &meter.AddComponent<Gameplay::UserInterface::HappinessComponent>();
+        meter.CreateChild("Slider").AddComponent<Engine::Slider>();
+        customerIcon = &meter.CreateChild("Icon").AddComponent<Engine::Image>();
+        meter.SetActive(false);
+        scene->Start();
+
+        counter = std::make_unique<Gameplay::UserInterface::EventCounterDisplay>(*counterRow);
+        happiness =
+            std::make_unique<Gameplay::UserInterface::HappinessWallet>(*meterComponent, &moods, initialData);
+        occasion = std::make_unique<Occasion>(pool, *happiness);
+    }
+
+    void Define(const std::string& line) {
+        std::istringstream in(line);
+        std::string id, kind, option;
+        in >> id >> kind;
+        int trigger = -1, weight = 100;
+        while (in >> option) {
+            if (option[0] == 't') trigger = std::stoi(option.substr(1));
+            if (option[0] == 'w') weight = std::stoi(option.substr(1));
+        }
+        const std::map<std::string, std::pair<const char*, const char*>> kinds = {
+            {"core", {"Core", "None"}},
+            {"prep", {"Normal", "Preperation"}},
+            {"cele", {"Normal", "Celebration"}},
+            {"none", {"Normal", "None"}},
+        };
+        ASSERT_TRUE(kinds.count(kind)) << line;
+        auto event = std::make_unique<Event>();
+        Testing::ReadAuthored(*event, R"({"Title": {"englishText": ")" + id + R"("}, "Stats": {"Type": ")" +
+                                          kinds.at(kind).first + R"(", "Stage": ")" + kinds.at(kind).second +
+                                          R"(", "ChanceWeight": )" + std::to_string(weight) +
+                                          R"(}, "TriggerAfterTimer": )" + std::to_string(trigger) + "}");
+        byId[id] = event.get();
+        events.push_back(std::move(event));
+    }
+
+    // Defines the events and lists those in `listed` in the pool, `debug` as its debug list.
+    void MakePool(const std::vector<std::string>& listed, const std::vector<std::string>& debug = {}) {
+        std::string json = R"({"debugEvents": [)";
+        for (std::size_t i = 0; i < debug.size(); ++i) json += (i ? ",\"" : "\"") + debug[i] + "\"";
+        json += R"(], "nodeToEventConverter": {"events": [)";
+        for (std::size_t i = 0; i < listed.size(); ++i) json += (i ? ",\"" : "\"") + listed[i] + "\"";
+        json += "]}}";
+        Testing::ReadAuthored(pool, json, byId);
+    }
+
+    static OccasionData Data(int amount, const std::vector<int>& placements, int initialHappiness = 5) {
+        std::string json = R"({"EventAmount": )" + std::to_string(amount) + R"(, "coreEventsPlacement": [)";
+        for (std::size_t i = 0; i < placements.size(); ++i)
+            json += (i ? "," : "") + std::to_string(placements[i]);
+        json += R"(], "HappinessConfiguration": {"InitialHappinessLevel": )" +
+                std::to_string(initialHappiness) + R"(, "MaxHappinessLevel": 10}, "InitialBudget": 100})";
+        OccasionData data;
+        Testing::ReadAuthored(data, json);
+        return data;
+    }
+
+    Event* Id(const std::string& id) { return static_cast<Event*>(byId.at(id)); }
+
+    // Asks for the next event as the level does: a served event is followed by the countdown.
+    std::string Next() {
+        Event* event = reinterpret_cast<Event*>(this);  // anything but null: a miss must clear it
+        if (!occasion->TryGetNextEvent(event)) {
+            EXPECT_EQ(event, nullptr);
+            return "";
+        }
+        EXPECT_NE(event, nullptr);
+        if (!event) return "<null>";
+        occasion->UpdateTimedEvents();
+        return event->Title().Get();
+    }
+
+    std::vector<std::unique_ptr<Event>> events;
+    std::map<std::string, Engine::Asset*> byId;
+    EventPool pool;
+    Gameplay::UserInterface::HappinessRatioVisualConfig moods;
+    InitialData initialData;
+    Gameplay::UserInterface::EventCounterComponent* counterRow = nullptr;
+    Engine::Text* title = nullptr;
+    Gameplay::UserInterface::HappinessComponent* meterComponent = nullptr;
+    Engine::Image* customerIcon = nullptr;
+    std::unique_ptr<Gameplay::UserInterface::EventCounterDisplay> counter;
+    std::unique_ptr<Gameplay::UserInterface::HappinessWallet> happiness;
+    std::unique_ptr<Occasion> occasion;
+};
+
+std::vector<std::string> Many(const std::string& prefix, int count, const std::string& kind) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back(prefix + std::to_string(i) + " " + kind);
+    return lines;
+}
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<std::string> Repeat(const std::string& value, int count) {
+    return std::vector<std::string>(count, value);
+}
+
+struct PrecedenceCase {
+    const char* name;
+    std::vector<std::string> events;    // listed in the pool, in this order
+    std::vector<std::string> unlisted;  // defined only: debug entries and unlocked events
+    std::vector<std::string> debug;
+    int amount;
+    std::vector<int> placements;
+    // After the event of this number (from 1) is served, its outcome unlocks these events.
+    std::map<int, std::vector<std::string>> unlocks;
+    // One entry per request: the title served, "*" for any event drawn from a stage pool (titles that
+    // start with 'r'), "" for no event.
+    std::vector<std::string> expected;
+    std::vector<std::string> log;
+};
+
+void PrintTo(const PrecedenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HandOutPrecedence : public OccasionFixture, public ::testing::WithParamInterface<PrecedenceCase> {};
+
+TEST_P(HandOutPrecedence, ServesTheEventsInOrder) {
+    const PrecedenceCase& c = GetParam();
+    std::vector<std::string> listed;
+    for (const std::string& line : Join(c.events, c.unlisted)) {
+        Define(line);
+        if (listed.size() < c.events.size()) listed.push_back(line.substr(0, line.find(' ')));
+    }
+    MakePool(listed, c.debug);
+    occasion->Setup(Data(c.amount, c.placements), nullptr, counter.get());
+
+    std::vector<std::string> served;
+    for (std::size_t k = 1; k <= c.expected.size(); ++k) {
+        std::string next = Next();
+        if (c.expected[k - 1] == "*" && !next.empty() && next[0] == 'r') next = "*";
+        served.push_back(next);
+        if (auto it = c.unlocks.find(static_cast<int>(k)); it != c.unlocks.end()) {
+            std::vector<Event*> unlocked;
+            for (const std::string& id : it->second) unlocked.push_back(Id(id));
+            occasion->AddPossibleEvents(unlocked);
+        }
+    }
+    EXPECT_EQ(served, c.expected);
+    EXPECT_EQ(log.Lines(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Occasion, HandOutPrecedence,
+    ::testing::Values(
+        PrecedenceCase{"CoreAtItsPlacementThenStageDrawsUpToTheAmount",
+                       {"C core", "r1 prep", "r2 prep", "r3 prep"},
+                       {},
+                       {},
+                       3,
+                       {0},
+                       {},
+                       {"C", "*", "*", ""},
+                       {}},
+        PrecedenceCase{"NothingLeftEndsTheOccasionBeforeItsAmount",
+                       {"C core", "r1 prep"},
+                       {},
+                       {},
+                       5,
+                       {0},
+                       {},
+                       {"C", "*", ""},
+                       {}},
+        PrecedenceCase{"TheDebugListIsServedInTurnWhateverElseIsThere",
+                       {"C core", "r1 prep"},
+                       {"X prep", "Y core"},
+                       {"X", "Y"},
+                       5,
+                       {0},
+                       {},
+                       {"X", "Y", "X", "Y", "X", ""},
+                       {}},
+        PrecedenceCase{"ADebugListAloneServesNothing", {}, {"X prep"}, {"X"}, 3, {0}, {}, {""}, {}},
+        PrecedenceCase{"AnEventUnlockedWithTimerZeroComesNext",
+                       Many("r", 5, "prep"),
+                       {"T none t0"},
+                       {},
+                       5,
+                       {},
+                       {{2, {"T"}}},
+                       {"*", "*", "T", "*", "*"},
+                       {}},
+        PrecedenceCase{"AnEventUnlockedWithTimerTwoWaitsTwoEventsMore",
+                       Many("r", 5, "prep"),
+                       {"T none t2"},
+                       {},
+                       6,
+                       {},
+                       {{2, {"T"}}},
+                       {"*", "*", "*", "*", "T", "*"},
+                       {}},
+        PrecedenceCase{"AReadyTimedEventTakesACorePlacementAndTheCoreEventWaitsBehindTheReadyOnes",
+                       Join({"C core"}, Many("r", 4, "prep")),
+                       {"T1 none t0", "T2 none t0"},
+                       {},
+                       5,
+                       {1},
+                       {{1, {"T1", "T2"}}},
+                       {"*", "T1", "T2", "C", "*"},
+                       {}},
+        PrecedenceCase{"ACorePlacementWithNoCoreEventLeftFallsThroughToTimedAndRandomEvents",
+                       Join({"C core"}, Many("r", 3, "prep")),
+                       {"T none t0"},
+                       {},
+                       4,
+                       {0, 1, 2},
+                       {{1, {"T"}}},
+                       {"C", "T", "*", "*"},
+                       {}},
+        PrecedenceCase{
+            "AnEventOfNoStageIsNeverDrawn", {"n none", "r1 prep"}, {}, {}, 3, {}, {}, {"*", ""}, {}},
+        PrecedenceCase{"TheSeventeenthEventDrawsFromPreparationAndTheEighteenthFromCelebration",
+                       Join(Many("r", 18, "prep"), {"rc cele"}),
+                       {},
+                       {},
+                       18,
+                       {},
+                       {},
+                       Join(Repeat("*", 17), {"rc"}),
+                       {}},
+        PrecedenceCase{"AnEmptyStageIsNotSkipped",
+                       {"r1 prep", "rc cele"},
+                       {},
+                       {},
+                       3,
+                       {},
+                       {},
+                       {"*", ""},
+                       {"Something wrong with chances!"}},
+        PrecedenceCase{"NoStageServesANumberAbove44",
+                       Join(Many("r", 17, "prep"), Many("rc", 28, "cele")),
+                       {},
+                       {},
+                       46,
+                       {},
+                       {},
+                       Join(Repeat("*", 44), {""}),
+                       {"There is no event for event index of 45"}},
+        PrecedenceCase{"AnEventUnlockedTwiceIntoItsPoolIsServedTwice",
+                       {"C core"},
+                       {"R prep"},
+                       {},
+                       3,
+                       {0},
+                       {{1, {"R", "R"}}},
+                       {"C", "R", "R"},
+                       {}}),
+    [](const ::testing::TestParamInfo<PrecedenceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(OccasionFixture, StageDrawsAreWeightedAndTakeTheDrawnEventOut) {
+    for (const char* line : {"C core", "A prep", "B prep", "Z prep w0", "Y cele"}) Define(line);
+    MakePool({"C", "A", "B"});
+    std::set<std::string> orders;
+    for (int seed = 1; seed <= 40; ++seed) {
+        Engine::Random::Seed(static_cast<std::uint64_t>(seed));
+        occasion->Setup(Data(4, {0}), nullptr, counter.get());
+        const std::string first = Next(), second = Next(), third = Next();
+        EXPECT_EQ(first, "C");
+        EXPECT_EQ(std::set<std::string>({second, third}), std::set<std::string>({"A", "B"}));
+        EXPECT_EQ(Next(), "");
+        orders.insert(second + third);
+    }
+    EXPECT_EQ(orders, std::set<std::string>({"AB", "BA"}));
+}
+
+TEST_F(OccasionFixture, TheCounterShowsEachEventAsItIsHandedOut) {
+    for (const char* line : {"C core", "r1 prep", "r2 prep"}) Define(line);
+    MakePool({"C", "r1", "r2"});
+    occasion->Setup(Data(3, {0}), nullptr, counter.get());
+    EXPECT_EQ(title->text, "Actions 1/3");
+    EXPECT_FALSE(counterRow->gameObject().ActiveSelf());
+
+    occasion->OnStart(nullptr);
+    EXPECT_TRUE(counterRow->gameObject().ActiveSelf());
+    EXPECT_TRUE(meterComponent->gameObject().ActiveSelf());
+
+    std::vector<std::string> titles;
+    for (int k = 0; k < 3; ++k) {
+        Next();
+        titles.push_back(title->text);
+        EXPECT_EQ(counterRow->cells[k]->color, glm::vec4(1.0f));
+        EXPECT_EQ(occasion->CurrentEventIndex(), k + 1);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Actions 1/3", "Actions 2/3", "Actions 3/3"}));
+
+    occasion->Reset();
+    EXPECT_FALSE(counterRow->gameObject().ActiveSelf());
+    EXPECT_FALSE(meterComponent->gameObject().ActiveSelf());
+    EXPECT_FALSE(counterRow->cells[0]->gameObject().ActiveSelf());
+    EXPECT_EQ(occasion->CurrentEventIndex(), 0);
+}
+
+TEST_F(OccasionFixture, EverySetupStartsAPlayAfreshFromThePool) {
+    for (const char* line : {"C core", "D core", "r1 prep", "T none t0"}) Define(line);
+    MakePool({"C", "D", "r1"});
+    Engine::Sprite icon;
+    Gameplay::Occasions::CommonOccasionData common;
+    Testing::ReadAuthored(common, R"({"HappinessIcon": "icon"})", {{"icon", &icon}});
+
+    occasion->Setup(Data(3, {0, 1}, 7), &common, counter.get());
+    EXPECT_EQ(occasion->CurrentHappiness(), 7);
+    EXPECT_FLOAT_EQ(occasion->HappinessRatio(), 0.2f + 0.8f * 0.7f);
+    EXPECT_EQ(customerIcon->sprite, &icon);
+    EXPECT_EQ(Next(), "C");
+    occasion->AddPossibleEvents({Id("T")});
+    happiness->Add(-10, false);
+
+    occasion->Setup(Data(3, {0, 1}, 4), &common, counter.get());
+    occasion->Setup(Data(3, {0, 1}, 4), &common, counter.get());
+    EXPECT_EQ(occasion->CurrentHappiness(), 4);
+    EXPECT_EQ(title->text, "Actions 1/3");
+    EXPECT_EQ((std::vector<std::string>{Next(), Next(), Next(), Next()}),
+              (std::vector<std::string>{"C", "D", "r1", ""}));
+
+    occasion->Reset();
+    EXPECT_EQ(Next(), "");
+}
+
+TEST_F(OccasionFixture, EveryEventHandedOutIsTracedWithItsNumberTheAmountAndItsTitle) {
+    for (const char* line : {"C core", "r1 prep"}) Define(line);
+    MakePool({"C", "r1"});
+    std::vector<std::string> lines;
+    const int listener =
+        Engine::Trace::AddListener([&lines](const std::string& kind, const Engine::Trace::Fields& fields) {
+            if (kind != "event") return;
+            std::string line;
+            for (const auto& [key, value] : fields)
+                std::visit(
+                    [&](const auto& v) {
+                        std::ostringstream out;
+                        out << key << '=' << v << ' ';
+                        line += out.str();
+                    },
+                    value);
+            lines.push_back(line);
+        });
+    occasion->Setup(Data(3, {0}), nullptr, counter.get());
+    Next();
+    Next();
+    Next();
+    Engine::Trace::RemoveListener(listener);
+    EXPECT_EQ(lines, (std::vector<std::string>{"index=1 amount=3 title=C ", "index=2 amount=3 title=r1 "}));
+}
+
+}  // namespace
