@@ -18,6 +18,7 @@
 #include "framework/services/session_data/SessionDataService.h"
 #include "framework/services/static_data/GameStaticDataService.h"
 #include "framework/services/tickable/ITickProcessorService.h"
+#include "framework/tutorials/TutorialService.h"
 
 namespace Quillon::Infrastructure {
 
@@ -60,6 +61,10 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
 
     serviceLocator.RegisterSingle<SessionData::ISessionDataService>(
         &m_Store.Make<SessionData::SessionDataService>(savingService.BaseDataSaver()));
+
+    // The HUD's tutorial objects are not in the scene yet; the tutorial service keeps nothing of them.
+    serviceLocator.RegisterSingle<Tutorials::ITutorialService>(
+        &m_Store.Make<Tutorials::TutorialService>(nullptr, serviceLocator));
     return true;
 }
 

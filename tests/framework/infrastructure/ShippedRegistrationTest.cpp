@@ -9,6 +9,7 @@
 #include "framework/services/haptic/IHapticService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/ISavingService.h"
+#include "framework/tutorials/ITutorialService.h"
 #include "support/MainSceneTest.h"
 
 namespace {
@@ -29,6 +30,17 @@ TEST_F(ShippedRegistrationTest, AudioHapticAndAdsAreRegisteredOverTheScenesSourc
     ASSERT_NE(provider->SoundSource(), nullptr);
     EXPECT_EQ(provider->MusicSource()->gameObject().Name(), "Music Source");
     EXPECT_EQ(provider->SoundSource()->gameObject().Name(), "Sound Source");
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedRegistrationTest, TheTutorialServiceIsRegisteredAndItsStateHooksDoNothing) {
+    auto* tutorials = Locator().GetSingle<Quillon::Tutorials::ITutorialService>();
+    ASSERT_NE(tutorials, nullptr);
+    tutorials->OnIdleState();
+    tutorials->Reset();
+    tutorials->OnActiveState();
+    tutorials->Reset();
+    RunSeconds(0.5);
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
