@@ -1,0 +1,73 @@
+#include "engine/window/GlTextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/ContentFiles.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+GlTextureCache::~GlTextureCache() {
+    for (auto& [file, image] : m_files) Release(image);
+    Release(m_white);
+}
+
+GlImage GlTextureCache::Upload(SDL_Surface* surface, bool smooth) {
+    GlImage image;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) {
+        Log::Error(std::string("Cannot convert an image for the graphics card: ") + SDL_GetError());
+        return image;
+    }
+    glGenTextures(1, &image.id);
+    glBindTexture(GL_TEXTURE_2D, image.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    image.width = rgba->w;
+    image.height = rgba->h;
+    SDL_FreeSurface(rgba);
+    return image;
+}
+
+void GlTextureCache::Release(GlImage& image) {
+    if (image.id) glDeleteTextures(1, &image.id);
+    image = {};
+}
+
+const GlImage& GlTextureCache::White() {
+    if (!m_white.id) {
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixel, nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+        m_white = Upload(pixel, false);
+        SDL_FreeSurface(pixel);
+    }
+    return m_white;
+}
+
+const GlImage& GlTextureCache::FromArt(const std::string& file) {
+    if (file.empty()) return White();
+    auto it = m_files.find(file);
+    if (it != m_files.end()) return it->second.id ? it->second : White();
+    GlImage image;
+    const std::string path = ContentFiles::Resolve(Texture::Folder, file);
+    if (SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str())) {
+        image = Upload(surface);
+        SDL_FreeSurface(surface);
+    } else {
+        Log::Error("Cannot read the image " + (path.empty() ? file : path) + ": " + IMG_GetError());
+    }
+    it = m_files.emplace(file, image).first;
+    return it->second.id ? it->second : White();
+}
+
+}  // namespace Engine

@@ -1,0 +1,233 @@
+#include "engine/window/MeshPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/mat3x3.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/window/GlTextureCache.h"
+#include "engine/window/SceneWalk.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::uint64_t UnusedFramesBeforeEviction = 600;
+
+const char* VertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* FragmentSource = R"(#version 330 core
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform int uShader;  // 0 lit, 1 unlit, 2 radial gradient
+uniform vec4 uBaseColor;
+uniform sampler2D uBaseMap;
+uniform vec4 uColorIn;
+uniform vec4 uColorOut;
+uniform int uLightCount;
+uniform vec3 uLightDirection[4];
+uniform vec3 uLightColor[4];
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+void main() {
+    if (uShader == 2) {
+        float d = clamp(length(vUv - vec2(0.5)) * 2.0, 0.0, 1.0);
+        fragColor = mix(uColorIn, uColorOut, d);
+        return;
+    }
+    vec4 color = uBaseColor * texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
+    if (uShader == 0) {
+        vec3 n = normalize(vNormal);
+        vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
+        color.rgb *= light;
+    }
+    fragColor = color;
+}
+)";
+
+bool isTranslucent(const Material& material) {
+    if (material.shader == ShaderKind::RadialGradient) {
+        auto alpha = [&](std::string_view name) {
+            return material.HasColor(name) ? material.GetColor(name).a : 0.0f;
+        };
+        return alpha("_ColorIn") < 1.0f || alpha("_ColorOut") < 1.0f;
+    }
+    return material.color().a < 1.0f;
+}
+
+}  // namespace
+
+MeshPass::~MeshPass() {
+    for (auto& [serial, mesh] : m_meshes) {
+        glDeleteVertexArrays(1, &mesh.vao);
+        glDeleteBuffers(1, &mesh.vbo);
+        glDeleteBuffers(1, &mesh.ebo);
+    }
+}
+
+bool MeshPass::Init() {
+    return m_program.Build("mesh", VertexSource, FragmentSource);
+}
+
+const MeshPass::GpuMesh* MeshPass::gpuMesh(const Mesh& mesh) {
+    auto it = m_meshes.find(mesh.Serial());
+    if (it == m_meshes.end()) {
+        const MeshData& data = mesh.Geometry();
+        if (data.Empty()) return nullptr;
+        GpuMesh gpu;
+        gpu.subMeshes = data.subMeshes;
+        glGenVertexArrays(1, &gpu.vao);
+        glBindVertexArray(gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &gpu.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+        glBindVertexArray(0);
+        it = m_meshes.emplace(mesh.Serial(), gpu).first;
+    }
+    it->second.lastUsed = m_frame;
+    return &it->second;
+}
+
+void MeshPass::drawRenderers(const std::vector<MeshRenderer*>& renderers, bool translucent,
+                             GlTextureCache& textures) {
+    for (MeshRenderer* renderer : renderers) {
+        const MeshFilter* filter = renderer->gameObject().GetComponent<MeshFilter>();
+        const Mesh* mesh = filter ? filter->mesh() : nullptr;
+        const GpuMesh* gpu = mesh ? gpuMesh(*mesh) : nullptr;
+        if (!gpu) continue;
+        const glm::mat4 model = renderer->transform().LocalToWorld();
+        const glm::mat3 linear(model);
+        if (std::abs(glm::determinant(linear)) < 1e-12f) continue;
+        m_program.Set("uModel", model);
+        m_program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+        glBindVertexArray(gpu->vao);
+        const auto& slots = renderer->sharedMaterials();
+        const std::size_t count = std::min(slots.size(), gpu->subMeshes.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Material* material = slots[i];
+            if (!material || isTranslucent(*material) != translucent) continue;
+            m_program.Set("uShader", static_cast<int>(material->shader));
+            m_program.Set("uBaseColor", material->color());
+            if (material->shader == ShaderKind::RadialGradient) {
+                m_program.Set("uColorIn", material->HasColor("_ColorIn") ? material->GetColor("_ColorIn")
+                                                                         : glm::vec4(1.0f));
+                m_program.Set("uColorOut", material->HasColor("_ColorOut") ? material->GetColor("_ColorOut")
+                                                                           : glm::vec4(1.0f));
+            }
+            const Texture* texture = material->mainTexture();
+            glBindTexture(GL_TEXTURE_2D, textures.FromArt(texture ? texture->file : std::string()).id);
+            const SubMesh& sub = gpu->subMeshes[i];
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.firstIndex) *
+                                                         sizeof(std::uint32_t)));
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPass::evictUnused() {
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        if (m_frame - it->second.lastUsed > UnusedFramesBeforeEviction) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = m_meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& textures) {
+    ++m_frame;
+    const SceneWalk walk(scene);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_CULL_FACE);
+    if (walk.cameras.empty() || !m_program.Valid()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+
+    std::vector<glm::vec3> directions;
+    std::vector<glm::vec3> colors;
+    for (const Light* light : walk.lights) {
+        if (static_cast<int>(directions.size()) == Light::MaxLights) break;
+        directions.push_back(light->transform().Forward());
+        colors.push_back(glm::vec3(light->color) * light->intensity);
+    }
+
+    m_program.Use();
+    m_program.Set("uBaseMap", 0);
+    m_program.Set("uLightCount", static_cast<int>(directions.size()));
+    m_program.Set("uLightDirection", directions.data(), static_cast<int>(directions.size()));
+    m_program.Set("uLightColor", colors.data(), static_cast<int>(colors.size()));
+    m_program.Set("uSkyAmbient", glm::vec3(0.50f, 0.52f, 0.56f));
+    m_program.Set("uGroundAmbient", glm::vec3(0.30f, 0.28f, 0.27f));
+    glActiveTexture(GL_TEXTURE0);
+
+    bool first = true;
+    for (const Camera* camera : walk.cameras) {
+        if (first) {
+            const glm::vec4 bg = camera->backgroundColor;
+            glClearColor(bg.r, bg.g, bg.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            first = false;
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        m_program.Set("uViewProjection", camera->ProjectionMatrix() * camera->ViewMatrix());
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        drawRenderers(walk.meshRenderers, false, textures);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawRenderers(walk.meshRenderers, true, textures);
+        glDepthMask(GL_TRUE);
+    }
+    glDisable(GL_DEPTH_TEST);
+    evictUnused();
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace Engine {
+
+// How the window backend opens its window.
+struct WindowOptions {
+    // The window's size in pixels; a window larger than the display is scaled down to fit, keeping its
+    // proportions (not with the offscreen driver, which has no display).
+    int width = 720;
+    int height = 1280;
+    std::string title = "Game";
+    // SDL's video driver: "x11", "wayland", or "offscreen" (EGL, no display needed, for tests and
+    // screenshots). Empty: SDL_VIDEODRIVER when set, else x11 when DISPLAY is set, else wayland when
+    // WAYLAND_DISPLAY is, else there is no display.
+    std::string videoDriver;
+    bool resizable = true;
+    bool vsync = true;
+    // Multisampling of the 3D picture; 0 turns it off.
+    int samples = 4;
+    // The font texts are drawn with.
+    std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+// A PNG read back as RGBA, for probing single pixels. An unreadable file gives an empty picture.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    static Picture Load(const std::string& path);
+    // The pixel at x from the left and y from the bottom, as the screen counts.
+    std::array<int, 4> At(int x, int y) const;
+};
+
+// How far a rendered picture may stray from its reference: a pixel differs when any channel is more
+// than `channelTolerance` apart, and the pictures match while at most `maxDifferingShare` of the pixels
+// differ (and the sizes agree).
+struct ImageTolerance {
+    int channelTolerance = 24;
+    double maxDifferingShare = 0.005;
+};
+
+struct ImageComparison {
+    bool matches = false;
+    std::string message;  // why not, for the test's output
+};
+
+// Compares two PNG files. With WEDDING_UPDATE_REFERENCES=1 in the environment a missing or differing
+// reference is replaced by the actual picture instead (and the comparison passes), which is how the
+// stored references are made.
+ImageComparison ComparePng(const std::string& actualPath, const std::string& referencePath,
+                           ImageTolerance tolerance = {});
+
+}  // namespace Testing
