@@ -41,7 +41,6 @@ struct WindowBackend::State {
         target.reset();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
-        if (window || !driver.empty()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     void refreshSize() {
@@ -56,6 +55,38 @@ struct WindowBackend::State {
 };
 
 namespace {
+
+// SDL's video subsystem and its OpenGL library stay up from the first window to the end of the process
+// (or until a window asks for another driver): the GL driver is loaded once, not again for every window,
+// and what it allocates stays its own rather than being cut loose by unloading it.
+class VideoSystem {
+  public:
+    static bool Acquire(const std::string& driver) {
+        std::string& current = active();
+        if (current == driver) return true;
+        if (!current.empty()) {
+            SDL_GL_UnloadLibrary();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            current.clear();
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            const std::string error = SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("%s", error.c_str());
+            return false;
+        }
+        current = driver;
+        return true;
+    }
+
+  private:
+    static std::string& active() {
+        static std::string driver;
+        return driver;
+    }
+};
 
 std::string chooseDriver(const std::string& asked) {
     if (!asked.empty()) return asked;
@@ -106,8 +137,7 @@ bool WindowBackend::Open(const WindowOptions& options) {
     // One finger is one touch, never also a mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!VideoSystem::Acquire(driver)) {
         Log::Error("No display available (" + driver + ": " + SDL_GetError() + "): run with --headless");
         return false;
     }

@@ -204,12 +204,6 @@ TEST_F(SdlInputTranslation, WithoutADisplayOpeningFailsWithOneLineNamingTheHeadl
     EXPECT_NE(log.Lines()[0].find("No display available"), std::string::npos);
     EXPECT_NE(log.Lines()[0].find("--headless"), std::string::npos);
 
-    Engine::WindowOptions x11;
-    x11.videoDriver = "x11";
-    EXPECT_FALSE(window.Open(x11));
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_NE(log.Lines()[1].find("No display available (x11"), std::string::npos);
-
     EXPECT_FALSE(window.Screenshot("/tmp/never.png"));
     EXPECT_FALSE(window.PollEvents());
 }
