@@ -1,0 +1,274 @@
+// The authored limits of the shipped content: the game does not check them while it plays, so they are
+// held here, against the content folder the executable ships with.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "framework/services/static_data/GameStaticDataService.h"
+#include "framework/services/static_data/GameplayDataConfig.h"
+#include "game/characters/NameProvider.h"
+#include "game/events/Event.h"
+#include "game/events/EventPool.h"
+#include "game/levels/LevelData.h"
+#include "game/levels/LevelDataConfig.h"
+#include "game/occasions/CommonOccasionDataConfig.h"
+#include "game/outcomes/Outcome.h"
+
+namespace {
+
+using Gameplay::Events::Event;
+using Gameplay::Events::EventStats;
+using Gameplay::Levels::LevelData;
+using Gameplay::Outcomes::Outcome;
+using Stage = EventStats::EventStage;
+
+// The event popup of the scene holds this many answer buttons; an answer beyond them gets none.
+constexpr std::size_t kEventPopupButtons = 4;
+// Random draws by the event's 1-based number: up to 17 from the preparation pool, then up to 44 from the
+// celebration pool; past 44 there is no pool at all.
+constexpr int kPreparationLast = 17;
+constexpr int kCelebrationLast = 44;
+
+// Every event and outcome node reachable from the event pool, with how each outcome is used.
+struct Graph {
+    std::vector<Event*> events;  // listed first, in list order, then the others as reached
+    std::set<const Event*> listed;
+    std::set<const Event*> unlocked;
+    std::set<const Outcome*> answers;
+    std::set<const Outcome*> followUps;
+    std::set<const Outcome*> preEvents;
+    std::vector<Outcome*> outcomes;
+    std::vector<std::string> cycles;
+    std::vector<std::string> nullLinks;
+};
+
+class GraphWalk {
+  public:
+    explicit GraphWalk(Graph& graph) : m_graph(graph) {}
+
+    void visit(Event* event, const std::string& from) {
+        if (!event) {
+            m_graph.nullLinks.push_back(from);
+            return;
+        }
+        if (enter(event, event->Id())) return;
+        if (Outcome* pre = event->PreEvent()) {
+            m_graph.preEvents.insert(pre);
+            visit(pre, event->Id() + " pre-event");
+        }
+        for (Outcome* answer : event->Outcomes()) {
+            if (answer) m_graph.answers.insert(answer);
+            visit(answer, event->Id() + " answer");
+        }
+        leave(event);
+    }
+
+    void visit(Outcome* outcome, const std::string& from) {
+        if (!outcome) {
+            m_graph.nullLinks.push_back(from);
+            return;
+        }
+        if (enter(outcome, outcome->Id())) return;
+        for (Event* event : outcome->PossibleEvents()) {
+            if (event) m_graph.unlocked.insert(event);
+            visit(event, outcome->Id() + " unlock");
+        }
+        for (Outcome* followUp : outcome->OutcomeProbabilities()) {
+            // An outcome among its own follow-ups is the one loop the graph may hold.
+            if (followUp == outcome) continue;
+            if (followUp) m_graph.followUps.insert(followUp);
+            visit(followUp, outcome->Id() + " follow-up");
+        }
+        leave(outcome);
+    }
+
+  private:
+    // True when the node needs no further walk: done before, or already on the path (a cycle).
+    bool enter(const Engine::Asset* node, const std::string& id) {
+        if (m_done.count(node)) return true;
+        auto onPath = std::find(m_path.begin(), m_path.end(), node);
+        if (onPath != m_path.end()) {
+            std::string cycle;
+            for (auto it = onPath; it != m_path.end(); ++it) cycle += (*it)->Id() + " -> ";
+            m_graph.cycles.push_back(cycle + id);
+            return true;
+        }
+        m_path.push_back(node);
+        return false;
+    }
+    void leave(Event* event) {
+        finish(event);
+        if (std::find(m_graph.events.begin(), m_graph.events.end(), event) == m_graph.events.end())
+            m_graph.events.push_back(event);
+    }
+    void leave(Outcome* outcome) {
+        finish(outcome);
+        m_graph.outcomes.push_back(outcome);
+    }
+    void finish(const Engine::Asset* node) {
+        m_path.pop_back();
+        m_done.insert(node);
+    }
+
+    Graph& m_graph;
+    std::vector<const Engine::Asset*> m_path;
+    std::set<const Engine::Asset*> m_done;
+};
+
+class ShippedContent : public ::testing::Test {
+  protected:
+    ShippedContent() {
+        Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
+        root = Engine::Resources::Load<Quillon::Services::StaticData::GameStaticDataService>(
+            "GameStaticDataService");
+        if (root && root->GamePlay()) {
+            pool = root->GamePlay()->EventPool();
+            table = root->GamePlay()->LevelDataConfig();
+        }
+        if (pool) {
+            for (Event* event : pool->EventProvider().Events()) graph.listed.insert(event);
+            GraphWalk walk(graph);
+            for (Event* event : pool->EventProvider().Events()) walk.visit(event, "the event list");
+        }
+        // Every level of the content, whether or not the table names it, and the table's own entries.
+        levels = Engine::Resources::Assets().FindAssetsOfType<LevelData>();
+    }
+    ~ShippedContent() override { Engine::Resources::Clear(); }
+
+    void SetUp() override {
+        ASSERT_NE(root, nullptr);
+        ASSERT_NE(pool, nullptr);
+        ASSERT_NE(table, nullptr);
+        ASSERT_FALSE(levels.empty());
+        ASSERT_FALSE(pool->EventProvider().Events().empty());
+    }
+
+    int listedCount(EventStats::EventType type) const {
+        int n = 0;
+        for (const Event* e : pool->EventProvider().Events())
+            if (e && e->Stats().Type() == type) ++n;
+        return n;
+    }
+    int stagePool(Stage stage) const {
+        int n = 0;
+        for (const Event* e : pool->EventProvider().Events())
+            if (e && e->Stats().Type() != EventStats::EventType::Core && e->Stats().Stage() == stage) ++n;
+        return n;
+    }
+
+    Engine::LogCapture log;
+    Quillon::Services::StaticData::GameStaticDataService* root = nullptr;
+    Gameplay::Events::EventPool* pool = nullptr;
+    Gameplay::Levels::LevelDataConfig* table = nullptr;
+    std::vector<LevelData*> levels;
+    Graph graph;
+};
+
+TEST_F(ShippedContent, LoadsWithNothingLoggedAndEveryTextReadsWithTheNamesOfALevel) {
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+    EXPECT_TRUE(graph.nullLinks.empty()) << graph.nullLinks.front();
+
+    ASSERT_NE(root->GamePlay()->NameProvider(), nullptr);
+    root->GamePlay()->NameProvider()->Generate();
+    const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
+    auto readable = [&placeholder](const std::string& text, const std::string& where) {
+        EXPECT_FALSE(text.empty()) << where;
+        EXPECT_FALSE(std::regex_search(text, placeholder)) << where << ": " << text;
+    };
+    for (const Event* event : graph.events) {
+        readable(event->Title().Get(), event->Id() + " title");
+        readable(event->Text().Get(), event->Id() + " text");
+    }
+    for (const Outcome* outcome : graph.outcomes) {
+        if (graph.answers.count(outcome)) readable(outcome->Answer().Get(), outcome->Id() + " answer");
+        // A follow-up that is drawn always shows its summary.
+        if (outcome->NeedSummary() || graph.followUps.count(outcome))
+            readable(outcome->Summary().Get(), outcome->Id() + " summary");
+        if (outcome->NeedCustomButtonText())
+            readable(outcome->CustomButtonText().Get(), outcome->Id() + " button");
+    }
+
+    const auto* wedding =
+        root->GamePlay()->CommonOccasionConfig()->GetData(Gameplay::Levels::OccasionType::Wedding);
+    readable(wedding->Name().Get(), "occasion name");
+    readable(wedding->WelcomeText().Get(), "welcome text");
+    readable(wedding->SummaryText().Get(), "summary text");
+    EXPECT_NE(wedding->HappinessIcon(), nullptr);
+    EXPECT_NE(wedding->CompletionPreviewIcon(), nullptr);
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedContent, EveryLevelFindsACoreEventForEachOfItsPlacements) {
+    const int coreEvents = listedCount(EventStats::EventType::Core);
+    for (const LevelData* level : levels) {
+        const auto& data = level->OccasionData();
+        std::set<int> placements;
+        for (int p : data.CoreEventsPlacement()) {
+            EXPECT_GE(p, 0) << level->Id();
+            EXPECT_LT(p, data.EventAmount()) << level->Id() << " places a core event it never reaches";
+            EXPECT_TRUE(placements.insert(p).second) << level->Id() << " places two core events at " << p;
+        }
+        EXPECT_LE(static_cast<int>(placements.size()), coreEvents) << level->Id();
+        EXPECT_GT(data.HappinessConfiguration().MaxHappinessLevel, 0) << level->Id();
+        EXPECT_GT(data.EventAmount(), 0) << level->Id();
+    }
+    // The table plays from its first level on, and every level asset is in it.
+    std::set<const LevelData*> inTable;
+    for (int n = 1; n <= static_cast<int>(levels.size()); ++n) inTable.insert(table->GetData(n));
+    EXPECT_EQ(inTable, std::set<const LevelData*>(levels.begin(), levels.end()));
+}
+
+TEST_F(ShippedContent, EveryRandomDrawOfEveryLevelFindsAnEventInItsStagePool) {
+    // Each position that no core placement takes may fall to a random draw (unlocked events only ever
+    // take such a position themselves), and each draw removes one event from its pool.
+    for (const LevelData* level : levels) {
+        const auto& data = level->OccasionData();
+        const std::set<int> placements(data.CoreEventsPlacement().begin(), data.CoreEventsPlacement().end());
+        std::map<Stage, int> draws;
+        for (int position = 0; position < data.EventAmount(); ++position) {
+            if (placements.count(position)) continue;
+            const int number = position + 1;
+            EXPECT_LE(number, kCelebrationLast) << level->Id() << " draws event " << number;
+            ++draws[number <= kPreparationLast ? Stage::Preperation : Stage::Celebration];
+        }
+        EXPECT_LE(draws[Stage::Preperation], stagePool(Stage::Preperation)) << level->Id();
+        EXPECT_LE(draws[Stage::Celebration], stagePool(Stage::Celebration)) << level->Id();
+    }
+}
+
+TEST_F(ShippedContent, NoFollowUpOrUnlockLeadsBackToWhereItCameFrom) {
+    EXPECT_TRUE(graph.cycles.empty()) << graph.cycles.front();
+    // The debug list, when used, holds only events whose outcomes start-up prepares.
+    for (const Event* event : pool->DebugEvents()) {
+        EXPECT_TRUE(std::find(graph.events.begin(), graph.events.end(), event) != graph.events.end())
+            << (event ? event->Id() : "null") << " is in the debug list but not reachable";
+    }
+}
+
+TEST_F(ShippedContent, EveryEventCanBePlayedAndFitsTheEventPopup) {
+    for (const Event* event : graph.events) {
+        EXPECT_TRUE(event->HasOutcomes() || event->PreEvent()) << event->Id() << " has nothing to play";
+        EXPECT_LE(event->Outcomes().size(), kEventPopupButtons) << event->Id();
+
+        const bool core = event->Stats().Type() == EventStats::EventType::Core;
+        // A listed random event, or one unlocked into the pools, must belong to a stage or it is dropped.
+        if (graph.listed.count(event) && !core) {
+            EXPECT_NE(event->Stats().Stage(), Stage::None) << event->Id() << " joins no stage pool";
+        }
+        if (graph.unlocked.count(event) && event->TriggerAfterTimer < 0) {
+            EXPECT_NE(event->Stats().Stage(), Stage::None) << event->Id() << " is unlocked into no pool";
+        }
+    }
+    for (const Outcome* outcome : graph.outcomes) EXPECT_GE(outcome->ChanceWeight(), 0) << outcome->Id();
+    for (const Event* event : graph.events) EXPECT_GE(event->ChanceWeight(), 0) << event->Id();
+}
+
+}  // namespace
