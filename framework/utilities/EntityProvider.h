@@ -41,10 +41,18 @@ class EntityProvider {
 
     template <class TargetType>
     bool TryGetEntity(TargetType*& targetEntity) const {
-        auto it = m_Entities->find(typeid(TargetType));
-        targetEntity = it == m_Entities->end() ? nullptr : dynamic_cast<TargetType*>(it->second);
+        T* entity = nullptr;
+        TryGetEntity(typeid(TargetType), entity);
+        targetEntity = dynamic_cast<TargetType*>(entity);
+        return targetEntity != nullptr;
+    }
+
+    // The same lookup for a class known only at run time; the entity comes back as the table's type.
+    bool TryGetEntity(const std::type_info& type, T*& targetEntity) const {
+        auto it = m_Entities->find(type);
+        targetEntity = it == m_Entities->end() ? nullptr : it->second;
         if (targetEntity) return true;
-        Engine::Log::Error("Entity of type " + Engine::TypeName<TargetType>() + " doesn't exist!");
+        Engine::Log::Error("Entity of type " + Engine::TypeName(type) + " doesn't exist!");
         return false;
     }
 

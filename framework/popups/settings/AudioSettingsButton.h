@@ -1,0 +1,33 @@
+#pragma once
+
+#include <glm/vec4.hpp>
+
+#include "engine/scene/Component.h"
+#include "framework/utilities/VisualData.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Sprite;
+}  // namespace Engine
+
+namespace Quillon::Popups::Settings {
+
+// One switch of the settings popup: a button whose "Icon" shows the switch's state. The on sprite is the
+// icon's sprite as authored; the off sprite is authored beside it; the colours are given at run time.
+class AudioSettingsButton final : public Engine::Component {
+  public:
+    void Fields(Engine::FieldVisitor& f) override;
+    void OnValidate() override { setRefs(); }
+
+  private:
+    void setRefs();
+
+    Engine::Sprite* m_IconSpriteOn = nullptr;
+    Engine::Sprite* m_IconSpriteOff = nullptr;
+    Engine::Image* m_Icon = nullptr;
+    Engine::Button* m_Button = nullptr;
+    Utilities::VisualData<glm::vec4> m_ColorData;
+};
+
+}  // namespace Quillon::Popups::Settings
