@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
@@ -16,8 +18,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/ContentFiles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/window/WindowBackend.h"
 #include "framework/infrastructure/EntryPoint.h"
 
 namespace App {
@@ -62,11 +66,15 @@ class LevelCounter {
 };
 
 // Runs frames until the first stop condition: --frames, --seconds, --levels (headless without any of
-// them: 60 s of game time).
-void runFrames(const Options& options, Engine::Scene& scene) {
+// them: 60 s of game time), or the window closing. In a window a frame lasts as long as it really took,
+// except on the offscreen driver, where nobody watches and frames run on the headless clock.
+void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBackend* window) {
     Engine::EventSystem events(scene);
     Engine::FrameLoop loop(scene);
     loop.SetInputPhase([&events] { events.ProcessInput(); });
+    if (window) loop.SetRenderPhase([window, &scene] { window->Render(scene); });
+    const bool realTime = window && window->VideoDriver() != "offscreen";
+    bool screenshotPending = window && !options.screenshotFile.empty();
 
     std::vector<ScriptedTap> taps = options.taps;
     if (!options.tapScript.empty()) TapScript::ReadFile(options.tapScript, taps);
@@ -77,23 +85,28 @@ void runFrames(const Options& options, Engine::Scene& scene) {
 
     const bool bounded = options.frames || options.seconds || options.levels;
     const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds = options.seconds.value_or(bounded ? std::numeric_limits<double>::max() : 60.0);
+    const double maxSeconds =
+        options.seconds.value_or(bounded || window ? std::numeric_limits<double>::max() : 60.0);
     for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) {
         if (options.levels && levels.Ended() >= *options.levels) break;
+        if (window && !window->PollEvents()) break;
         // Taps land between frames, before the frame's own input, as a finger would.
         script.Update(Engine::Time::time(), events);
         if (autoplayer) autoplayer->Update(Engine::Time::time(), events);
-        loop.RunFrame();
+        loop.RunFrame(realTime ? window->FrameDelta() : Engine::FrameLoop::HeadlessFrame);
+        if (screenshotPending && Engine::Time::time() + 1e-9 >= options.screenshotAt) {
+            window->Screenshot(options.screenshotFile);
+            screenshotPending = false;
+        }
     }
+    if (screenshotPending)
+        Engine::Log::Error("The run ended before the screenshot's time (" +
+                           std::to_string(options.screenshotAt) + " s)");
 }
 
 }  // namespace
 
 int Run(const Options& options) {
-    if (!options.headless) {
-        std::fprintf(stderr, "No window backend in this build yet: run with --headless\n");
-        return 1;
-    }
     if (options.seed) Engine::Random::Seed(*options.seed);
     if (!options.traceFile.empty() && !Engine::Trace::Open(options.traceFile)) {
         std::fprintf(stderr, "Cannot write the trace file %s\n", options.traceFile.c_str());
@@ -103,16 +116,28 @@ int Run(const Options& options) {
     Engine::Preferences::Open(options.prefsFile);
     Engine::AudioClip::SetContentFolder(options.contentDir);
     Engine::Resources::SetContentRoot(options.contentDir);
+    Engine::ContentFiles::SetRoot(options.contentDir);
 
     int status = 0;
-    {
+    // The window opens before the scene is built, so the screen the scene wakes to is the window's.
+    std::unique_ptr<Engine::WindowBackend> window;
+    if (!options.headless) {
+        window = std::make_unique<Engine::WindowBackend>();
+        Engine::WindowOptions windowOptions;
+        windowOptions.title = "Wedding";
+        windowOptions.width = options.windowWidth;
+        windowOptions.height = options.windowHeight;
+        if (!window->Open(windowOptions)) status = 1;  // it has said why, naming --headless
+    }
+    if (status == 0) {
         Engine::Scene scene;
         if (startScene(scene)) {
-            runFrames(options, scene);
+            runFrames(options, scene, window.get());
         } else {
             status = 1;
         }
     }  // the scene stops here: the entry component's shutdown runs with the log still attached
+    window.reset();
 
     Engine::Resources::Clear();
     Engine::Preferences::Close();

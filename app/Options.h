@@ -25,7 +25,15 @@ struct Options {
     std::vector<ScriptedTap> taps;
     std::string tapScript;
     std::string traceFile;
+    // Without --headless: the window's size, and a screenshot of the first frame at or after a game second.
+    int windowWidth = 720;
+    int windowHeight = 1280;
+    std::string screenshotFile;
+    double screenshotAt = 0.0;
 };
+
+// Reads "WxH" ("720x1280"); false unless both are positive whole numbers.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 // The shipped content folder: beside the executable when installed, else the source tree's.
 std::string DefaultContentDir(const std::string& executablePath);

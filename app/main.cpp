@@ -1,10 +1,37 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "app/Options.h"
 
+namespace {
+
+// An --at belongs to the --tap or --screenshot before it: the screenshot's becomes --screenshot-at, so
+// the taps' --at values stay paired with their --tap in order.
+std::vector<std::string> pairScreenshotTimes(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    enum class Last { None, Tap, Screenshot } last = Last::None;
+    for (std::string& arg : args) {
+        if (arg == "--tap" || arg.rfind("--tap=", 0) == 0) {
+            last = Last::Tap;
+        } else if (arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0) {
+            last = Last::Screenshot;
+        } else if (arg == "--at" || arg.rfind("--at=", 0) == 0) {
+            if (last == Last::Screenshot) arg.replace(0, 4, "--screenshot-at");
+            last = Last::None;
+        }
+    }
+    return args;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<std::string> arguments = pairScreenshotTimes(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& a : arguments) pointers.push_back(a.data());
     App::Options options;
     CLI::App cli{"wedding: run a wedding, one event at a time"};
     cli.add_flag("--headless", options.headless, "No window: virtual clock, as fast as possible");
@@ -21,7 +48,25 @@ int main(int argc, char** argv) {
     cli.add_option("--at", tapTimes, "Game second of the matching --tap");
     cli.add_option("--tap-script", options.tapScript, "File of timed taps: one 'SECONDS PATH' per line");
     cli.add_option("--trace", options.traceFile, "Write a JSON-lines trace of the run to this file");
-    CLI11_PARSE(cli, argc, argv);
+    std::string windowSize;
+    cli.add_option("--window", windowSize,
+                   "Window size WxH in pixels (default 720x1280, scaled to fit the display)");
+    cli.add_option("--screenshot", options.screenshotFile,
+                   "Write a PNG of the frame at --at SECONDS (window only)");
+    cli.add_option("--screenshot-at", options.screenshotAt,
+                   "Game second of the screenshot (same as --at after it)");
+    CLI11_PARSE(cli, static_cast<int>(pointers.size()), pointers.data());
+
+    if (!windowSize.empty() && !App::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
+        std::fprintf(stderr, "--window wants WIDTHxHEIGHT, such as 720x1280\n");
+        return 2;
+    }
+    if (options.headless && !options.screenshotFile.empty()) {
+        std::fprintf(
+            stderr,
+            "--screenshot needs the window: drop --headless (SDL_VIDEODRIVER=offscreen needs no display)\n");
+        return 2;
+    }
 
     if (tapTimes.size() > tapPaths.size()) {
         std::fprintf(stderr, "--at without a matching --tap\n");
