@@ -3,6 +3,9 @@
 namespace Quillon::Services::Audio {
 class IAudioSourceProvider;
 }
+namespace Quillon::Services::InputControl {
+class IInputComponentProvider;
+}
 namespace Quillon::Services::Tickable {
 class ITickProcessorService;
 }
@@ -18,6 +21,7 @@ class IServiceComponentsProvider {
   public:
     virtual ~IServiceComponentsProvider() = default;
     virtual Services::Audio::IAudioSourceProvider* AudioSourceProvider() const = 0;
+    virtual Services::InputControl::IInputComponentProvider* InputComponentProvider() const = 0;
     virtual Services::Tickable::ITickProcessorService* TickProcessorService() const = 0;
     virtual Cameras::CameraProvider* CameraProvider() const = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/audio/AudioSourceProvider.h"
+#include "framework/services/input_control/InputComponentProvider.h"
 #include "framework/services/tickable/TickProcessorService.h"
 
 namespace Quillon::Infrastructure {
@@ -12,6 +13,10 @@ ENGINE_REGISTER_TYPE(Engine::Component, ServiceComponentsProvider);
 
 Services::Audio::IAudioSourceProvider* ServiceComponentsProvider::AudioSourceProvider() const {
     return m_AudioSourceProvider;
+}
+
+Services::InputControl::IInputComponentProvider* ServiceComponentsProvider::InputComponentProvider() const {
+    return m_InputComponentProvider;
 }
 
 Services::Tickable::ITickProcessorService* ServiceComponentsProvider::TickProcessorService() const {
@@ -25,6 +30,8 @@ void ServiceComponentsProvider::OnValidate() {
 void ServiceComponentsProvider::setRefs() {
     m_TickProcessorService = gameObject().GetComponentInChildren<Services::Tickable::TickProcessorService>();
     m_AudioSourceProvider = gameObject().GetComponentInChildren<Services::Audio::AudioSourceProvider>();
+    m_InputComponentProvider =
+        gameObject().GetComponentInChildren<Services::InputControl::InputComponentProvider>();
     m_CameraProvider = gameObject().GetComponentInChildren<Cameras::CameraProvider>();
 }
 

@@ -6,6 +6,9 @@
 namespace Quillon::Services::Audio {
 class AudioSourceProvider;
 }
+namespace Quillon::Services::InputControl {
+class InputComponentProvider;
+}
 namespace Quillon::Services::Tickable {
 class TickProcessorService;
 }
@@ -18,6 +21,7 @@ namespace Quillon::Infrastructure {
 class ServiceComponentsProvider final : public Engine::Component, public IServiceComponentsProvider {
   public:
     Services::Audio::IAudioSourceProvider* AudioSourceProvider() const override;
+    Services::InputControl::IInputComponentProvider* InputComponentProvider() const override;
     Services::Tickable::ITickProcessorService* TickProcessorService() const override;
     Cameras::CameraProvider* CameraProvider() const override { return m_CameraProvider; }
 
@@ -28,6 +32,7 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
 
     Services::Tickable::TickProcessorService* m_TickProcessorService = nullptr;
     Services::Audio::AudioSourceProvider* m_AudioSourceProvider = nullptr;
+    Services::InputControl::InputComponentProvider* m_InputComponentProvider = nullptr;
     Cameras::CameraProvider* m_CameraProvider = nullptr;
 };
 

@@ -6,11 +6,14 @@
 #include "engine/core/Log.h"
 #include "framework/infrastructure/IServiceComponentsProvider.h"
 #include "framework/infrastructure/ServiceStore.h"
+#include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/CameraService.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/ads/AdsService.h"
 #include "framework/services/audio/AudioService.h"
 #include "framework/services/haptic/HapticService.h"
+#include "framework/services/input_control/InputService.h"
+#include "framework/services/input_control/InputServiceRegistrator.h"
 #include "framework/services/resettables/ResettableService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/BaseDataSaver.h"
@@ -61,6 +64,13 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
 
     serviceLocator.RegisterSingle<SessionData::ISessionDataService>(
         &m_Store.Make<SessionData::SessionDataService>(savingService.BaseDataSaver()));
+
+    // The input registration adds the service to the resettable registry and the tick processor itself.
+    auto* cameraProvider = m_ComponentsProvider.CameraProvider();
+    serviceLocator.RegisterSingle<InputControl::IInputService>(
+        m_Store.Keep(InputControl::InputServiceRegistrator(serviceLocator)
+                         .RegisterService(m_ComponentsProvider.InputComponentProvider(),
+                                          cameraProvider ? cameraProvider->MainCamera() : nullptr)));
 
     // The HUD's tutorial objects are not in the scene yet; the tutorial service keeps nothing of them.
     serviceLocator.RegisterSingle<Tutorials::ITutorialService>(

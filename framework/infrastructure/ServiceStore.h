@@ -27,6 +27,14 @@ class ServiceStore {
         return ref;
     }
 
+    // Takes a service that a builder made.
+    template <class T>
+    T* Keep(std::unique_ptr<T> service) {
+        T* ptr = service.get();
+        if (service) m_services.push_back(std::move(service));
+        return ptr;
+    }
+
   private:
     std::vector<std::unique_ptr<Services::IService>> m_services;
 };

@@ -7,6 +7,9 @@
 #include "framework/services/audio/AudioSourceProvider.h"
 #include "framework/services/audio/IAudioService.h"
 #include "framework/services/haptic/IHapticService.h"
+#include "framework/services/input_control/IInputService.h"
+#include "framework/services/input_control/InputComponentProvider.h"
+#include "framework/services/input_control/InputListener.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/ISavingService.h"
 #include "framework/tutorials/ITutorialService.h"
@@ -44,13 +47,26 @@ TEST_F(ShippedRegistrationTest, TheTutorialServiceIsRegisteredAndItsStateHooksDo
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
-TEST_F(ShippedRegistrationTest, DisablingTheEntryUnsubscribesTheAudioPlayersFromTheirSwitches) {
+TEST_F(ShippedRegistrationTest, TheInputServiceIsRegisteredOverTheScenesListener) {
+    EXPECT_NE(Locator().GetSingle<InputControl::IInputService>(), nullptr);
+    auto* provider = scene->FindObjectOfType<InputControl::InputComponentProvider>();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_NE(provider->InputListener(), nullptr);
+    EXPECT_EQ(provider->InputListener()->OnInputDown.Count(), 1u);
+    EXPECT_EQ(provider->InputListener()->OnInputUp.Count(), 1u);
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedRegistrationTest, DisablingTheEntryUnsubscribesTheAudioPlayersAndTheInputService) {
+    auto* listener = scene->FindObjectOfType<InputControl::InputComponentProvider>()->InputListener();
     auto& keeper = Locator().GetSingle<Savings::ISavingService>()->AudioOptionsKeeper();
     EXPECT_EQ(keeper.Music().onValueChanged.Count(), 1u);
     EXPECT_EQ(keeper.Sound().onValueChanged.Count(), 1u);
     entry->SetEnabled(false);
     EXPECT_TRUE(keeper.Music().onValueChanged.Empty());
     EXPECT_TRUE(keeper.Sound().onValueChanged.Empty());
+    EXPECT_TRUE(listener->OnInputDown.Empty());
+    EXPECT_TRUE(listener->OnInputUp.Empty());
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "framework/services/input_control/InputService.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "InputTest.h"
+
+namespace {
+
+using Quillon::Services::InputControl::IJoystick;
+using Quillon::Services::InputControl::IMultiTouch;
+using Quillon::Services::InputControl::InputService;
+using Strings = std::vector<std::string>;
+
+// The service built over the listener at 100 DPI, so 100 pixels are one inch.
+class InputServiceTest : public Testing::InputTest {
+  protected:
+    InputService& Build(glm::vec2 sensitivity = {1, 1}) {
+        service.emplace(sensitivity, 100.0f, listener);
+        ticks->Add(&*service);
+        Record(service->BaseInput());
+        scene->Start();
+        return *service;
+    }
+    std::optional<InputService> service;
+};
+
+TEST_F(InputServiceTest, WhileInactivePressesAndReleasesAreIgnored) {
+    auto& input = Build();
+    Press({300, 500});
+    MoveTo({500, 500});
+    Step(3);
+    EXPECT_FALSE(input.BaseInput().IsInputDown());
+    EXPECT_EQ(input.BaseInput().Drag(), glm::vec2(0));
+    Release();
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(InputServiceTest, PressAndReleaseCarryTheEventsPixelPositions) {
+    auto& input = Build();
+    input.SetActive(true);
+    Press({300, 500});
+    EXPECT_TRUE(input.BaseInput().IsInputDown());
+    MoveTo({310, 520});
+    Release();
+    EXPECT_FALSE(input.BaseInput().IsInputDown());
+    const Strings heard = Heard();
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard.front(), "down 300,500");
+    EXPECT_EQ(heard.back(), "up 310,520");
+}
+
+struct DragCase {
+    glm::vec2 sensitivity;
+    std::string expected;  // after moving 2 inches right and 1 inch up
+};
+
+class InputServiceDragTest : public InputServiceTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(InputServiceDragTest, DragsAreMeasuredInInchesTimesTheSensitivityAtEachFixedStep) {
+    const DragCase& c = GetParam();
+    auto& input = Build(c.sensitivity);
+    input.SetActive(true);
+    Press({100, 100});
+    Step(2);  // holding still
+    EXPECT_EQ(Heard(), Strings{"down 100,100"});
+
+    MoveTo({300, 200});
+    Step();
+    EXPECT_EQ(Heard(), (Strings{"drag " + c.expected, "delta " + c.expected}));
+    EXPECT_EQ(text(input.BaseInput().Drag()), c.expected);
+    EXPECT_EQ(text(input.BaseInput().DeltaDrag()), c.expected);
+
+    Step(2);  // still again: the drag since the press stays, the step's movement is gone
+    EXPECT_EQ(Heard(), (Strings{"drag " + c.expected, "drag " + c.expected}));
+    EXPECT_EQ(input.BaseInput().DeltaDrag(), glm::vec2(0));
+
+    Release();
+    EXPECT_EQ(Heard(), Strings{"up 300,200"});
+    EXPECT_EQ(input.BaseInput().Drag(), glm::vec2(0));
+    Step();
+    EXPECT_TRUE(Heard().empty());  // no press held, no drag measured
+}
+
+INSTANTIATE_TEST_SUITE_P(Sensitivities, InputServiceDragTest,
+                         ::testing::Values(DragCase{{1, 1}, "2,1"}, DragCase{{2, 0.5f}, "4,0.5"}));
+
+TEST_F(InputServiceTest, SwitchingOffEndsAHeldPressWithAReleaseAtZero) {
+    auto& input = Build();
+    input.SetActive(true);
+    Press({300, 500});
+    MoveTo({400, 500});
+    input.SetActive(false);
+    EXPECT_FALSE(input.BaseInput().IsInputDown());
+    EXPECT_EQ(input.BaseInput().Drag(), glm::vec2(0));
+    EXPECT_EQ(Heard(), (Strings{"down 300,500", "up 0,0"}));
+
+    input.SetActive(false);
+    Step(2);
+    Release();
+    Press({300, 500});
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(InputServiceTest, ResetLetsGoOfTheListenerForGood) {
+    auto& input = Build();
+    input.SetActive(true);
+    EXPECT_EQ(listener->OnInputDown.Count(), 1u);
+    input.Reset();
+    input.Reset();
+    EXPECT_TRUE(listener->OnInputDown.Empty());
+    EXPECT_TRUE(listener->OnInputUp.Empty());
+    Press({300, 500});
+    Release();
+    EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(InputServiceTest, WithoutOptionalModulesTheirLookupsAnswerNothing) {
+    auto& input = Build();
+    struct : IJoystick {
+        glm::vec2 JoystickDirection() const override { return {}; }
+    } someJoystick;
+    struct : IMultiTouch {
+        float TouchZoom() const override { return 0; }
+        float TouchZoomDelta() const override { return 0; }
+    } somePinch;
+    IJoystick* joystick = &someJoystick;
+    IMultiTouch* multiTouch = &somePinch;
+    EXPECT_FALSE(input.TryGetJoystick(joystick));
+    EXPECT_EQ(joystick, nullptr);
+    EXPECT_FALSE(input.TryGetMultiTouch(multiTouch));
+    EXPECT_EQ(multiTouch, nullptr);
+}
+
+}  // namespace
