@@ -4,11 +4,13 @@
 #include "framework/services/IServiceLocator.h"
 #include "framework/services/input_control/IInputComponentProvider.h"
 #include "framework/services/input_control/InputService.h"
+#include "framework/services/input_control/JoystickComponentProvider.h"
 #include "framework/services/input_control/ScreenData.h"
 #include "framework/services/resettables/IResettableService.h"
 #include "framework/services/static_data/IGameStaticDataService.h"
 #include "framework/services/static_data/InputDataConfig.h"
 #include "framework/services/tickable/ITickProcessorService.h"
+#include "framework/services/user_interface/IUserInterfaceService.h"
 
 namespace Quillon::Services::InputControl {
 
@@ -30,7 +32,7 @@ std::unique_ptr<InputService> InputServiceRegistrator::RegisterService(
         inputComponentProvider ? inputComponentProvider->InputListener() : nullptr);
 
     tryAddMultiTouch(*inputService, finalDPI);
-    tryAddJoystick(*inputService, finalDPI);
+    tryAddJoystick(*inputService, inputComponentProvider, *screenData);
     tryAddInteractionInput(*inputService, camera);
 
     if (auto* resettables = m_ServiceLocator.GetSingle<Resettables::IResettableService>())
@@ -51,10 +53,28 @@ void InputServiceRegistrator::tryAddMultiTouch(InputService& inputService, float
         inputService.AddModule(std::make_unique<MultiTouchModule>(finalDPI));
 }
 
-// The on-screen joystick joins the module once the user-interface service offers the canvas it sits on.
-void InputServiceRegistrator::tryAddJoystick(InputService& inputService, float finalDPI) {
+void InputServiceRegistrator::tryAddJoystick(InputService& inputService,
+                                             IInputComponentProvider* inputComponentProvider,
+                                             const ScreenData& screenData) {
     if (!m_InputData->IsUseJoystick()) return;
-    inputService.AddModule(std::make_unique<JoystickModule>(*m_InputData, finalDPI));
+    auto joystickModule = std::make_unique<JoystickModule>(*m_InputData, screenData.FinalDPI());
+    tryAddUiJoystic(*joystickModule, inputComponentProvider, screenData);
+    inputService.AddModule(std::move(joystickModule));
+}
+
+// The on-screen joystick needs the scene's joystick objects and the overlay's canvas; without either it
+// is left out and the module works without it.
+void InputServiceRegistrator::tryAddUiJoystic(JoystickModule& joystickModule,
+                                              IInputComponentProvider* inputComponentProvider,
+                                              const ScreenData& screenData) {
+    if (!m_InputData->Joystick().IsShowVisuals) return;
+    auto* userInterface = m_ServiceLocator.GetSingle<UserInterface::IUserInterfaceService>();
+    auto* canvasProvider = userInterface ? userInterface->CanvasProvider() : nullptr;
+    auto* componentProvider =
+        inputComponentProvider ? inputComponentProvider->JoystickComponentProvider() : nullptr;
+    if (!canvasProvider || !componentProvider) return;
+    joystickModule.AddJoystickUi(std::make_unique<JoystickUI>(*componentProvider, *canvasProvider, screenData,
+                                                              m_InputData->Joystick()));
 }
 
 void InputServiceRegistrator::tryAddInteractionInput(InputService& inputService, Engine::Camera* camera) {

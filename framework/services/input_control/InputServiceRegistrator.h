@@ -16,6 +16,7 @@ namespace Quillon::Services::InputControl {
 
 class IInputComponentProvider;
 class InputService;
+class JoystickModule;
 class ScreenData;
 
 // Builds the input service from the input configuration: the screen measurement, the service over the
@@ -35,7 +36,10 @@ class InputServiceRegistrator {
   private:
     std::unique_ptr<ScreenData> createScreenData();
     void tryAddMultiTouch(InputService& inputService, float finalDPI);
-    void tryAddJoystick(InputService& inputService, float finalDPI);
+    void tryAddJoystick(InputService& inputService, IInputComponentProvider* inputComponentProvider,
+                        const ScreenData& screenData);
+    void tryAddUiJoystic(JoystickModule& joystickModule, IInputComponentProvider* inputComponentProvider,
+                         const ScreenData& screenData);
     void tryAddInteractionInput(InputService& inputService, Engine::Camera* camera);
 
     IServiceLocator& m_ServiceLocator;
