@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -21,6 +22,7 @@
 #include "engine/render/ContentFiles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/window/MixerAudio.h"
 #include "engine/window/WindowBackend.h"
 #include "framework/infrastructure/EntryPoint.h"
 
@@ -127,7 +129,11 @@ int Run(const Options& options) {
         windowOptions.title = "Wedding";
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
-        if (!window->Open(windowOptions)) status = 1;  // it has said why, naming --headless
+        if (!window->Open(windowOptions)) {
+            status = 1;  // it has said why, naming --headless
+        } else {
+            Engine::AudioBackend::Install(Engine::MixerAudio::Open());
+        }
     }
     if (status == 0) {
         Engine::Scene scene;
@@ -137,6 +143,7 @@ int Run(const Options& options) {
             status = 1;
         }
     }  // the scene stops here: the entry component's shutdown runs with the log still attached
+    Engine::AudioBackend::Install(nullptr);
     window.reset();
 
     Engine::Resources::Clear();
