@@ -25,6 +25,9 @@ class GameplayObjectProvider;
 // outcomes, the character holder is initialised, and every scene-wide actor is initialised and filed by
 // its exact class. When two actors share a class the table finds the later one, but both are initialised
 // and both reset. Registered under its own class.
+//
+// Once this header is seen, `Gameplay::` written inside any Quillon::Services namespace means this
+// namespace, not the game's: framework code there names game types as ::Gameplay::...
 class GameplayService final : public virtual IService {
   public:
     GameplayService(const GameplayObjectProvider& provider, const IServiceLocator& serviceLocator);

@@ -20,7 +20,7 @@ void HudComponentProvider::OnValidate() {
     m_TutorialComponentProvider =
         gameObject().GetComponentInChildren<Tutorials::TutorialUiComponentProvider>(true);
     m_EventCounterComponent =
-        gameObject().GetComponentInChildren<Gameplay::UserInterface::EventCounterComponent>(true);
+        gameObject().GetComponentInChildren<::Gameplay::UserInterface::EventCounterComponent>(true);
 }
 
 }  // namespace Quillon::Services::UserInterface

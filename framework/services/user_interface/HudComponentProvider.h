@@ -17,7 +17,7 @@ class HudComponentProvider final : public Engine::Component, public IHudComponen
     Tutorials::TutorialUiComponentProvider* TutorialComponentProvider() const override {
         return m_TutorialComponentProvider;
     }
-    Gameplay::UserInterface::EventCounterComponent* EventCounterComponent() const override {
+    ::Gameplay::UserInterface::EventCounterComponent* EventCounterComponent() const override {
         return m_EventCounterComponent;
     }
 
@@ -27,7 +27,7 @@ class HudComponentProvider final : public Engine::Component, public IHudComponen
     Engine::Text* m_LevelDisplay = nullptr;
     UserInterface::SettingsButtonComponent* m_SettingsButtonComponent = nullptr;
     Tutorials::TutorialUiComponentProvider* m_TutorialComponentProvider = nullptr;
-    Gameplay::UserInterface::EventCounterComponent* m_EventCounterComponent = nullptr;
+    ::Gameplay::UserInterface::EventCounterComponent* m_EventCounterComponent = nullptr;
 };
 
 }  // namespace Quillon::Services::UserInterface

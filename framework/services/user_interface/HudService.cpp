@@ -9,7 +9,7 @@
 
 namespace Quillon::Services::UserInterface {
 
-using Gameplay::UserInterface::EventCounterDisplay;
+using ::Gameplay::UserInterface::EventCounterDisplay;
 using Popups::Settings::PopupSettings;
 
 HudService::HudService(const IHudComponentProvider* hudProvider, StaticData::IGameStaticDataService*,

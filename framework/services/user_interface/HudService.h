@@ -36,7 +36,7 @@ class HudService final : public IHudService {
   private:
     std::unique_ptr<LevelDisplay> m_LevelDisplay;
     std::unique_ptr<SettingsButton> m_SettingsButton;
-    std::unique_ptr<Gameplay::UserInterface::EventCounterDisplay> m_EventCounterDisplay;
+    std::unique_ptr<::Gameplay::UserInterface::EventCounterDisplay> m_EventCounterDisplay;
     Utilities::EntityProvider<IHudElement> m_HudElementProvider;
 };
 

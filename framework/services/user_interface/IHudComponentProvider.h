@@ -22,7 +22,7 @@ class IHudComponentProvider {
     virtual Engine::Text* LevelDisplay() const = 0;
     virtual UserInterface::SettingsButtonComponent* SettingsButtonComponent() const = 0;
     virtual Tutorials::TutorialUiComponentProvider* TutorialComponentProvider() const = 0;
-    virtual Gameplay::UserInterface::EventCounterComponent* EventCounterComponent() const = 0;
+    virtual ::Gameplay::UserInterface::EventCounterComponent* EventCounterComponent() const = 0;
 };
 
 }  // namespace Quillon::Services::UserInterface

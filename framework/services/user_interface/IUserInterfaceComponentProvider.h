@@ -26,7 +26,7 @@ class IUserInterfaceComponentProvider : public virtual IService {
     virtual IHudComponentProvider* HudComponentProvider() const = 0;
     virtual IPopupComponentProvider* PopupComponentProvider() const = 0;
     virtual UserInterface::TransitionCurtain* TransitionCurtain() const = 0;
-    virtual Gameplay::UserInterface::HappinessComponent* HappinessComponent() const = 0;
+    virtual ::Gameplay::UserInterface::HappinessComponent* HappinessComponent() const = 0;
     virtual const std::vector<Collectables::CollectableWalletComponentProvider*>&
     CollectableWalletComponentProviders() const = 0;
 };

@@ -29,7 +29,7 @@ void UserInterfaceComponentProvider::OnValidate() {
     m_HudComponentProvider = root.GetComponentInChildren<UserInterface::HudComponentProvider>(true);
     m_PopupComponentProvider = root.GetComponentInChildren<UserInterface::PopupComponentProvider>(true);
     m_TransitionCurtain = root.GetComponentInChildren<UserInterface::TransitionCurtain>(true);
-    m_HappinessComponent = root.GetComponentInChildren<Gameplay::UserInterface::HappinessComponent>(true);
+    m_HappinessComponent = root.GetComponentInChildren<::Gameplay::UserInterface::HappinessComponent>(true);
     m_CollectableWalletComponents =
         root.GetComponentsInChildren<Collectables::CollectableWalletComponentProvider>(true);
 }

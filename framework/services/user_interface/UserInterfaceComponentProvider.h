@@ -19,7 +19,7 @@ class UserInterfaceComponentProvider final : public Engine::Component,
     IHudComponentProvider* HudComponentProvider() const override;
     IPopupComponentProvider* PopupComponentProvider() const override;
     UserInterface::TransitionCurtain* TransitionCurtain() const override { return m_TransitionCurtain; }
-    Gameplay::UserInterface::HappinessComponent* HappinessComponent() const override {
+    ::Gameplay::UserInterface::HappinessComponent* HappinessComponent() const override {
         return m_HappinessComponent;
     }
     const std::vector<Collectables::CollectableWalletComponentProvider*>&
@@ -34,7 +34,7 @@ class UserInterfaceComponentProvider final : public Engine::Component,
     UserInterface::HudComponentProvider* m_HudComponentProvider = nullptr;
     UserInterface::PopupComponentProvider* m_PopupComponentProvider = nullptr;
     UserInterface::TransitionCurtain* m_TransitionCurtain = nullptr;
-    Gameplay::UserInterface::HappinessComponent* m_HappinessComponent = nullptr;
+    ::Gameplay::UserInterface::HappinessComponent* m_HappinessComponent = nullptr;
     std::vector<Collectables::CollectableWalletComponentProvider*> m_CollectableWalletComponents;
 };
 

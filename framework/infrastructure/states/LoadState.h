@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/infrastructure/states/IState.h"
+
+namespace Quillon::Services {
+class IServiceLocator;
+}
+namespace Quillon::Services::Collectables {
+class ICollectableWallet;
+}
+namespace Quillon::Services::Levels {
+class ILevelService;
+}
+namespace Quillon::Services::SessionData {
+class ISessionDataService;
+}
+namespace Quillon::Services::UserInterface {
+class IUserInterfaceService;
+}
+
+namespace Quillon::Infrastructure::States {
+
+class IGameStateMachine;
+
+// Shows and loads the level of the saved number, then opens the start popup; the popup's preparation
+// enters the idle state before the popup shows, so LoadState has been left by the time Enter returns.
+// When the session asks to skip the start menu, play begins at once instead (the flag is cleared). When
+// the scene has no level for the number's occasion type, loading stops after the level service's line.
+class LoadState final : public IState {
+  public:
+    LoadState(IGameStateMachine& stateMachine, const Services::IServiceLocator& serviceLocator);
+
+    void Enter() override;
+    void Exit() override {}
+
+  private:
+    IGameStateMachine& _stateMachine;
+    Services::Collectables::ICollectableWallet* _wallet = nullptr;
+    Services::Levels::ILevelService* _levelService;
+    Services::UserInterface::IUserInterfaceService* _userInterfaceService;
+    Services::SessionData::ISessionDataService* _sessionDataService;
+};
+
+}  // namespace Quillon::Infrastructure::States
