@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/ContentFiles.h"
 #include "engine/render/Texture.h"
@@ -12,6 +15,7 @@ namespace Engine {
 GlTextureCache::~GlTextureCache() {
     for (auto& [file, image] : m_files) Release(image);
     Release(m_white);
+    Release(m_softDot);
 }
 
 GlImage GlTextureCache::Upload(SDL_Surface* surface, bool smooth) {
@@ -52,6 +56,25 @@ const GlImage& GlTextureCache::White() {
         SDL_FreeSurface(pixel);
     }
     return m_white;
+}
+
+const GlImage& GlTextureCache::SoftDot() {
+    if (!m_softDot.id) {
+        constexpr int Size = 32;
+        SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < Size; ++y)
+            for (int x = 0; x < Size; ++x) {
+                const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
+                const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
+                const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+                auto* pixel = static_cast<Uint8*>(dot->pixels) + y * dot->pitch + x * 4;
+                pixel[0] = pixel[1] = pixel[2] = 255;
+                pixel[3] = static_cast<Uint8>(255.0f * fade * fade * (3.0f - 2.0f * fade));
+            }
+        m_softDot = Upload(dot);
+        SDL_FreeSurface(dot);
+    }
+    return m_softDot;
 }
 
 const GlImage& GlTextureCache::FromArt(const std::string& file) {

@@ -29,6 +29,8 @@ class GlTextureCache {
 
     const GlImage& FromArt(const std::string& file);
     const GlImage& White();
+    // A white dot fading out towards its edge: what an untextured particle looks like.
+    const GlImage& SoftDot();
 
     // Uploads a surface of any pixel format as straight-alpha RGBA.
     static GlImage Upload(SDL_Surface* surface, bool smooth = true);
@@ -37,6 +39,7 @@ class GlTextureCache {
   private:
     std::map<std::string, GlImage> m_files;
     GlImage m_white;
+    GlImage m_softDot;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -90,7 +91,7 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::Init() {
-    return m_program.Build("mesh", VertexSource, FragmentSource);
+    return m_program.Build("mesh", VertexSource, FragmentSource) && m_particles.Init();
 }
 
 const MeshPass::GpuMesh* MeshPass::gpuMesh(const Mesh& mesh) {
@@ -224,6 +225,8 @@ void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& texture
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         drawRenderers(walk.meshRenderers, true, textures);
+        m_particles.Draw(walk.particleSystems, *camera, Time::time(), textures);
+        m_program.Use();
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);

@@ -9,6 +9,7 @@
 
 #include "engine/render/MeshData.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/ParticlePass.h"
 
 namespace Engine {
 
@@ -23,7 +24,8 @@ class Scene;
 // mesh renderer that is enabled on an active object, lit by the enabled lights. Each material slot shades
 // the sub-mesh of the same index; a slot without a sub-mesh or a sub-mesh without a material draws
 // nothing, and neither does an object whose scale collapses it. Opaque materials draw first, then those
-// whose base colour is translucent, blended over them. With no camera the frame is cleared to black.
+// whose base colour is translucent, blended over them, then the particle systems (ParticlePass). With no
+// camera the frame is cleared to black.
 // Mesh buffers are uploaded the first time a mesh is drawn and dropped after some seconds unused.
 class MeshPass {
   public:
@@ -50,6 +52,7 @@ class MeshPass {
     void evictUnused();
 
     GlProgram m_program;
+    ParticlePass m_particles;
     std::map<std::uint64_t, GpuMesh> m_meshes;
     std::uint64_t m_frame = 0;
 };

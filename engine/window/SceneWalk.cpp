@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,6 +27,8 @@ void SceneWalk::visit(const GameObject& object) {
             lights.push_back(light);
         } else if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
             meshRenderers.push_back(renderer);
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+            particleSystems.push_back(particles);
         }
     }
     for (const auto& child : object.Children()) visit(*child);

@@ -8,6 +8,7 @@ class Camera;
 class GameObject;
 class Light;
 class MeshRenderer;
+class ParticleSystem;
 class Scene;
 
 // What a frame draws, gathered in one walk of the scene in scene order: only components enabled on
@@ -19,6 +20,7 @@ struct SceneWalk {
     std::vector<Camera*> cameras;
     std::vector<Light*> lights;
     std::vector<MeshRenderer*> meshRenderers;
+    std::vector<ParticleSystem*> particleSystems;
 
   private:
     void visit(const GameObject& object);
