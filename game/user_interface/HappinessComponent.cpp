@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "framework/extensions/FindingChildExtension.h"
+#include "framework/services/collectables/CollectableSender.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::UserInterface::HappinessComponent);
 
@@ -32,6 +33,8 @@ void HappinessComponent::OnValidate() {
     _targetTransform = findPart<Engine::RectTransform>(transform(), "IconTarget");
     _reactionIcon = findPart<Engine::Image>(transform(), "ReactionIcon");
     _slider = gameObject().GetComponentInChildren<Engine::Slider>(true);
+    _collectableSender =
+        gameObject().GetComponentInChildren<Quillon::Services::Collectables::CollectableSender>(true);
 }
 
 }  // namespace Gameplay::UserInterface

@@ -10,12 +10,17 @@ class RectTransform;
 class Slider;
 }  // namespace Engine
 
+namespace Quillon::Services::Collectables {
+class CollectableSender;
+}
+
 namespace Gameplay::UserInterface {
 
 // The HUD happiness meter: a slider whose handle wears a mood icon, the occasion type's icon beside it,
-// the point where flying happiness icons land and the reaction emoji. Its parts are found when the scene
-// is built: the descendants "Icon", "Handle", "IconTarget" and "ReactionIcon", and the first slider
-// among its descendants, inactive ones included. The whole meter is its own object.
+// the point where flying happiness icons land, the sender that flies them and the reaction emoji. Its
+// parts are found when the scene is built: the descendants "Icon", "Handle", "IconTarget" and
+// "ReactionIcon", and the first slider and the first sender among its descendants, inactive ones
+// included. The whole meter is its own object.
 class HappinessComponent final : public Engine::Component {
   public:
     Quillon::Services::Collectables::eResource CollectableType() const { return _collectableType; }
@@ -23,6 +28,9 @@ class HappinessComponent final : public Engine::Component {
     Engine::Image* HandleIcon() const { return _handleIcon; }
     Engine::Slider* Slider() const { return _slider; }
     Engine::RectTransform* TargetTransform() const { return _targetTransform; }
+    Quillon::Services::Collectables::CollectableSender* CollectableSender() const {
+        return _collectableSender;
+    }
     Engine::GameObject& Visual() const { return gameObject(); }
     Engine::Image* ReactionIcon() const { return _reactionIcon; }
 
@@ -36,6 +44,7 @@ class HappinessComponent final : public Engine::Component {
     Engine::Image* _handleIcon = nullptr;
     Engine::Slider* _slider = nullptr;
     Engine::RectTransform* _targetTransform = nullptr;
+    Quillon::Services::Collectables::CollectableSender* _collectableSender = nullptr;
     Engine::Image* _reactionIcon = nullptr;
 };
 

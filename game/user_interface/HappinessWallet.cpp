@@ -1,11 +1,16 @@
 #include "game/user_interface/HappinessWallet.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/services/collectables/CollectableSender.h"
+#include "framework/services/collectables/ICollectableAnimationData.h"
+#include "framework/services/collectables/ICollectableInitialDataProvider.h"
 #include "game/occasions/HappinessConfiguration.h"
 #include "game/user_interface/HappinessComponent.h"
 #include "game/user_interface/HappinessRatioVisualConfig.h"
@@ -18,12 +23,15 @@ namespace {
 constexpr float kSliderTime = 0.5f;
 }
 
-HappinessWallet::HappinessWallet(HappinessComponent& component,
-                                 const HappinessRatioVisualConfig* happinessRatioVisualConfig,
-                                 const Quillon::Services::Collectables::ICollectableInitialDataProvider&)
+HappinessWallet::HappinessWallet(
+    HappinessComponent& component, const HappinessRatioVisualConfig* happinessRatioVisualConfig,
+    const Quillon::Services::Collectables::ICollectableInitialDataProvider& collectableInitialData)
     : _emojiAnimator(component.ReactionIcon()),
       _component(component),
-      _happinessRatioVisualConfig(happinessRatioVisualConfig) {}
+      _happinessRatioVisualConfig(happinessRatioVisualConfig) {
+    if (Quillon::Services::Collectables::CollectableSender* sender = _component.CollectableSender())
+        sender->Initialize(this, collectableInitialData.AnimationData().SendingAnimationData());
+}
 
 int HappinessWallet::Amount() const {
     return _tracker ? _tracker->CurrentHappiness() : 0;
@@ -45,8 +53,13 @@ void HappinessWallet::Set(int amount) {
     OnValueChanged.Invoke(_tracker->CurrentHappiness());
 }
 
-void HappinessWallet::AddWithAnimation(int amount, Engine::RectTransform*, std::function<void()> onEnd,
-                                       Engine::Sprite*) {
+void HappinessWallet::AddWithAnimation(int amount, Engine::RectTransform* start, std::function<void()> onEnd,
+                                       Engine::Sprite* icon) {
+    if (Quillon::Services::Collectables::CollectableSender* sender = _component.CollectableSender()) {
+        sender->UpdateIcon(icon);
+        sender->Send(start, amount, _component.TargetTransform(), std::move(onEnd));
+        return;
+    }
     // Without a sender no icon can carry the gain: it is taken at once, so the flow waiting on it goes on.
     Engine::Log::Error("Collectable sender wasn't setup!");
     if (amount > 0) Add(amount, false);

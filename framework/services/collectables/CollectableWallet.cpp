@@ -1,0 +1,129 @@
+#include "framework/services/collectables/CollectableWallet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/extensions/NumberFormatter.h"
+#include "framework/services/collectables/CollectableSender.h"
+#include "framework/services/collectables/ICollectableAnimationData.h"
+#include "framework/services/collectables/ICollectableInitialDataProvider.h"
+#include "framework/services/collectables/ICollectableWalletComponentProvider.h"
+#include "framework/services/saving/ICollectableSaver.h"
+
+namespace Quillon::Services::Collectables {
+
+namespace {
+glm::vec3 anchoredPositionOf(const Engine::RectTransform* rect) {
+    if (!rect) return glm::vec3(0.0f);
+    const glm::vec2 position = rect->AnchoredPosition();
+    return {position.x, position.y, 0.0f};
+}
+
+void logMissingSender() {
+    Engine::Log::Error("Collectable sender wasn't setup!");
+}
+}  // namespace
+
+CollectableWallet::CollectableWallet(ICollectableWalletComponentProvider& collectableWalletComponents,
+                                     const ICollectableInitialDataProvider& collectableInitialData)
+    : _collectableSaver(collectableInitialData.CollectableSaver()),
+      _componentProvider(collectableWalletComponents),
+      _animator(anchoredPositionOf(collectableWalletComponents.AmountRect()),
+                collectableInitialData.AnimationData().WalletAnimationData(),
+                collectableWalletComponents.AmountRect()) {
+    if (CollectableSender* sender = _componentProvider.CollectableSender())
+        sender->Initialize(this, collectableInitialData.AnimationData().SendingAnimationData());
+    m_Amount = _collectableSaver.GetCollectable(CollectableType());
+    OnValueChanged.Invoke(m_Amount);
+    updateDisplay(m_Amount);
+    OnValueChanged.Add(*this, &CollectableWallet::updateAmount);
+}
+
+eResource CollectableWallet::CollectableType() const {
+    return _componentProvider.CollectableType();
+}
+
+void CollectableWallet::SetActive(bool value) {
+    _componentProvider.Visual().SetActive(value);
+}
+
+void CollectableWallet::Set(int amount) {
+    change(amount);
+}
+
+void CollectableWallet::Add(int amount, bool isNeededAnimation) {
+    if (isNeededAnimation) _animator.PlayAmountAnimation();
+    // A gain adds exactly, debt or not; a loss stops at 0 and never deepens a debt.
+    const int next = amount >= 0 ? m_Amount + amount : std::max(std::min(m_Amount, 0), m_Amount + amount);
+    change(next);
+}
+
+void CollectableWallet::AddWithAnimation(int amount, Engine::RectTransform* start,
+                                         std::function<void()> onEnd, Engine::Sprite* icon) {
+    CollectableSender* sender = _componentProvider.CollectableSender();
+    if (!sender) {
+        logMissingSender();
+        if (amount > 0) Add(amount, false);
+        if (onEnd) onEnd();
+        return;
+    }
+    sender->UpdateIcon(icon);
+    if (amount > 0) {
+        sender->Send(start, amount, _componentProvider.TargetTransform(), std::move(onEnd));
+    } else if (onEnd) {
+        onEnd();
+    }
+}
+
+bool CollectableWallet::TryToRemove(int amount) {
+    const int rest = m_Amount - amount;
+    if (rest < 0) {
+        _animator.Shake();
+        return false;
+    }
+    _animator.PlayAmountAnimation();
+    change(rest);
+    if (CollectableSender* sender = _componentProvider.CollectableSender())
+        sender->Burst(_componentProvider.TargetTransform(), amount, nullptr);
+    else
+        logMissingSender();
+    return true;
+}
+
+void CollectableWallet::Remove(int amount, std::function<void()> onCompleted, Engine::Sprite*) {
+    change(m_Amount - amount);
+    if (CollectableSender* sender = _componentProvider.CollectableSender()) {
+        sender->Burst(_componentProvider.TargetTransform(), amount, std::move(onCompleted));
+    } else {
+        logMissingSender();
+        if (onCompleted) onCompleted();
+    }
+}
+
+void CollectableWallet::Reset() {
+    OnValueChanged.Remove(*this, &CollectableWallet::updateAmount);
+}
+
+void CollectableWallet::change(int amount) {
+    m_Amount = amount;
+    Engine::Trace::Record(
+        "wallet", {{"resource", ToString(CollectableType())}, {"amount", static_cast<long long>(amount)}});
+    OnValueChanged.Invoke(amount);
+}
+
+void CollectableWallet::updateAmount(int amount) {
+    _collectableSaver.SetCollectable(CollectableType(), amount);
+    updateDisplay(amount);
+}
+
+void CollectableWallet::updateDisplay(int amount) {
+    if (Engine::Text* text = _componentProvider.AmountDisplay())
+        text->text = Extensions::NumberFormatter::GetFormatedNumber(amount);
+}
+
+}  // namespace Quillon::Services::Collectables
