@@ -28,7 +28,7 @@ class CollectableService final : public ICollectableService {
                        Resettables::IResettableService& resettableService);
     ~CollectableService() override;
 
-    Gameplay::UserInterface::HappinessWallet* HappinessWallet() const override {
+    ::Gameplay::UserInterface::HappinessWallet* HappinessWallet() const override {
         return m_HappinessWallet.get();
     }
     ICollectableWallet* GetWallet(eResource collectable) const override;
@@ -38,7 +38,7 @@ class CollectableService final : public ICollectableService {
     void file(ICollectableWallet& wallet);
 
     std::vector<std::unique_ptr<CollectableWallet>> m_Wallets;
-    std::unique_ptr<Gameplay::UserInterface::HappinessWallet> m_HappinessWallet;
+    std::unique_ptr<::Gameplay::UserInterface::HappinessWallet> m_HappinessWallet;
     std::map<eResource, ICollectableWallet*> _collectableWallets;
 };
 
