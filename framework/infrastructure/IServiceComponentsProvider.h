@@ -9,6 +9,15 @@ class IInputComponentProvider;
 namespace Quillon::Services::Tickable {
 class ITickProcessorService;
 }
+namespace Quillon::Services::Levels {
+class ILevelProvider;
+}
+namespace Quillon::Services::UserInterface {
+class UserInterfaceComponentProvider;
+}
+namespace Quillon::Services::Gameplay {
+class GameplayObjectProvider;
+}
 namespace Quillon::Infrastructure::Cameras {
 class CameraProvider;
 }
@@ -24,6 +33,9 @@ class IServiceComponentsProvider {
     virtual Services::InputControl::IInputComponentProvider* InputComponentProvider() const = 0;
     virtual Services::Tickable::ITickProcessorService* TickProcessorService() const = 0;
     virtual Cameras::CameraProvider* CameraProvider() const = 0;
+    virtual Services::Levels::ILevelProvider* LevelProvider() const = 0;
+    virtual Services::UserInterface::UserInterfaceComponentProvider* UiComponentProvider() const = 0;
+    virtual Services::Gameplay::GameplayObjectProvider* GameplayObjectProvider() const = 0;
 };
 
 }  // namespace Quillon::Infrastructure

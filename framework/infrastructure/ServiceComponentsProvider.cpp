@@ -4,8 +4,11 @@
 #include "engine/scene/GameObject.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/audio/AudioSourceProvider.h"
+#include "framework/services/gameplay_objects/GameplayObjectProvider.h"
 #include "framework/services/input_control/InputComponentProvider.h"
+#include "framework/services/levels/LevelProvider.h"
 #include "framework/services/tickable/TickProcessorService.h"
+#include "framework/services/user_interface/UserInterfaceComponentProvider.h"
 
 namespace Quillon::Infrastructure {
 
@@ -23,6 +26,10 @@ Services::Tickable::ITickProcessorService* ServiceComponentsProvider::TickProces
     return m_TickProcessorService;
 }
 
+Services::Levels::ILevelProvider* ServiceComponentsProvider::LevelProvider() const {
+    return m_LevelProvider;
+}
+
 void ServiceComponentsProvider::OnValidate() {
     setRefs();
 }
@@ -32,7 +39,12 @@ void ServiceComponentsProvider::setRefs() {
     m_AudioSourceProvider = gameObject().GetComponentInChildren<Services::Audio::AudioSourceProvider>();
     m_InputComponentProvider =
         gameObject().GetComponentInChildren<Services::InputControl::InputComponentProvider>();
+    m_UiComponentProvider =
+        gameObject().GetComponentInChildren<Services::UserInterface::UserInterfaceComponentProvider>();
     m_CameraProvider = gameObject().GetComponentInChildren<Cameras::CameraProvider>();
+    m_LevelProvider = gameObject().GetComponentInChildren<Services::Levels::LevelProvider>();
+    m_GameplayObjectProvider =
+        gameObject().GetComponentInChildren<Services::Gameplay::GameplayObjectProvider>();
 }
 
 }  // namespace Quillon::Infrastructure

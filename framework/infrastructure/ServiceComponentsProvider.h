@@ -12,6 +12,9 @@ class InputComponentProvider;
 namespace Quillon::Services::Tickable {
 class TickProcessorService;
 }
+namespace Quillon::Services::Levels {
+class LevelProvider;
+}
 
 namespace Quillon::Infrastructure {
 
@@ -24,6 +27,13 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
     Services::InputControl::IInputComponentProvider* InputComponentProvider() const override;
     Services::Tickable::ITickProcessorService* TickProcessorService() const override;
     Cameras::CameraProvider* CameraProvider() const override { return m_CameraProvider; }
+    Services::Levels::ILevelProvider* LevelProvider() const override;
+    Services::UserInterface::UserInterfaceComponentProvider* UiComponentProvider() const override {
+        return m_UiComponentProvider;
+    }
+    Services::Gameplay::GameplayObjectProvider* GameplayObjectProvider() const override {
+        return m_GameplayObjectProvider;
+    }
 
     void OnValidate() override;
 
@@ -34,6 +44,9 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
     Services::Audio::AudioSourceProvider* m_AudioSourceProvider = nullptr;
     Services::InputControl::InputComponentProvider* m_InputComponentProvider = nullptr;
     Cameras::CameraProvider* m_CameraProvider = nullptr;
+    Services::Levels::LevelProvider* m_LevelProvider = nullptr;
+    Services::UserInterface::UserInterfaceComponentProvider* m_UiComponentProvider = nullptr;
+    Services::Gameplay::GameplayObjectProvider* m_GameplayObjectProvider = nullptr;
 };
 
 }  // namespace Quillon::Infrastructure

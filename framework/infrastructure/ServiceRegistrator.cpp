@@ -11,16 +11,28 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/ads/AdsService.h"
 #include "framework/services/audio/AudioService.h"
+#include "framework/services/collectables/CollectableInitialDataProvider.h"
+#include "framework/services/collectables/CollectableService.h"
+#include "framework/services/collectables/CollectableWalletComponentProvider.h"
+#include "framework/services/gameplay_objects/GameplayObjectProvider.h"
+#include "framework/services/gameplay_objects/GameplayService.h"
 #include "framework/services/haptic/HapticService.h"
 #include "framework/services/input_control/InputService.h"
 #include "framework/services/input_control/InputServiceRegistrator.h"
+#include "framework/services/levels/LevelProvider.h"
+#include "framework/services/levels/LevelSaver.h"
+#include "framework/services/levels/LevelService.h"
 #include "framework/services/resettables/ResettableService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/BaseDataSaver.h"
 #include "framework/services/saving/SavingService.h"
 #include "framework/services/session_data/SessionDataService.h"
 #include "framework/services/static_data/GameStaticDataService.h"
+#include "framework/services/static_data/PopupDataConfig.h"
 #include "framework/services/tickable/ITickProcessorService.h"
+#include "framework/services/user_interface/HudComponentProvider.h"
+#include "framework/services/user_interface/UserInterfaceComponentProvider.h"
+#include "framework/services/user_interface/UserInterfaceService.h"
 #include "framework/tutorials/TutorialService.h"
 
 namespace Quillon::Infrastructure {
@@ -52,6 +64,21 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     serviceLocator.RegisterSingle<Audio::IAudioService>(&audioService);
     resettableService->Add(&audioService);
 
+    auto* ui = m_ComponentsProvider.UiComponentProvider();
+    {
+        std::vector<Collectables::ICollectableWalletComponentProvider*> wallets;
+        if (ui)
+            for (auto* wallet : ui->CollectableWalletComponentProviders()) wallets.push_back(wallet);
+        Collectables::CollectableInitialDataProvider initialData(std::move(wallets), savingService,
+                                                                 gameStaticData->CollectableData(),
+                                                                 ui ? ui->HappinessComponent() : nullptr);
+        auto* popupData = gameStaticData->PopupData();
+        serviceLocator.RegisterSingle<Collectables::ICollectableService>(
+            &m_Store.Make<Collectables::CollectableService>(
+                initialData, popupData ? popupData->HappinessRatioVisualConfig() : nullptr,
+                *resettableService));
+    }
+
     serviceLocator.RegisterSingle<Tickable::ITickProcessorService>(
         m_ComponentsProvider.TickProcessorService());
 
@@ -62,8 +89,20 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
 
     serviceLocator.RegisterSingle<Resettables::IResettableService>(resettableService);
 
+    if (auto* gameplayObjects = m_ComponentsProvider.GameplayObjectProvider())
+        serviceLocator.RegisterSingle<Services::Gameplay::GameplayService>(
+            &m_Store.Make<Services::Gameplay::GameplayService>(*gameplayObjects, serviceLocator));
+
     serviceLocator.RegisterSingle<SessionData::ISessionDataService>(
         &m_Store.Make<SessionData::SessionDataService>(savingService.BaseDataSaver()));
+
+    if (auto* levels = m_ComponentsProvider.LevelProvider())
+        serviceLocator.RegisterSingle<Levels::ILevelService>(&m_Store.Make<Levels::LevelService>(
+            Levels::LevelSaver(savingService.BaseDataSaver()), *levels, serviceLocator));
+
+    if (ui)
+        serviceLocator.RegisterSingle<UserInterface::IUserInterfaceService>(
+            &m_Store.Make<UserInterface::UserInterfaceService>(serviceLocator, *ui));
 
     // The input registration adds the service to the resettable registry and the tick processor itself.
     auto* cameraProvider = m_ComponentsProvider.CameraProvider();
@@ -72,9 +111,9 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
                          .RegisterService(m_ComponentsProvider.InputComponentProvider(),
                                           cameraProvider ? cameraProvider->MainCamera() : nullptr)));
 
-    // The HUD's tutorial objects are not in the scene yet; the tutorial service keeps nothing of them.
-    serviceLocator.RegisterSingle<Tutorials::ITutorialService>(
-        &m_Store.Make<Tutorials::TutorialService>(nullptr, serviceLocator));
+    auto* hud = ui ? ui->HudComponentProvider() : nullptr;
+    serviceLocator.RegisterSingle<Tutorials::ITutorialService>(&m_Store.Make<Tutorials::TutorialService>(
+        hud ? hud->TutorialComponentProvider() : nullptr, serviceLocator));
     return true;
 }
 

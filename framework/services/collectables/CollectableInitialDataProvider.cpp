@@ -7,7 +7,7 @@ namespace Quillon::Services::Collectables {
 CollectableInitialDataProvider::CollectableInitialDataProvider(
     std::vector<ICollectableWalletComponentProvider*> componentProviders,
     Savings::ICollectableSaver& collectableSaver, const ICollectableAnimationData* animationData,
-    Gameplay::UserInterface::HappinessComponent* happinessComponent)
+    ::Gameplay::UserInterface::HappinessComponent* happinessComponent)
     : m_ComponentProviders(std::move(componentProviders)),
       m_CollectableSaver(collectableSaver),
       m_AnimationData(animationData),

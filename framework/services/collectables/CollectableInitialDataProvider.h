@@ -21,20 +21,20 @@ class CollectableInitialDataProvider final : public ICollectableInitialDataProvi
     CollectableInitialDataProvider(std::vector<ICollectableWalletComponentProvider*> componentProviders,
                                    Savings::ICollectableSaver& collectableSaver,
                                    const ICollectableAnimationData* animationData,
-                                   Gameplay::UserInterface::HappinessComponent* happinessComponent);
+                                   ::Gameplay::UserInterface::HappinessComponent* happinessComponent);
 
     const ICollectableAnimationData& AnimationData() const override;
     Savings::ICollectableSaver& CollectableSaver() const override { return m_CollectableSaver; }
     const std::vector<ICollectableWalletComponentProvider*>& ComponentProviders() const {
         return m_ComponentProviders;
     }
-    Gameplay::UserInterface::HappinessComponent* HappinessComponent() const { return m_HappinessComponent; }
+    ::Gameplay::UserInterface::HappinessComponent* HappinessComponent() const { return m_HappinessComponent; }
 
   private:
     std::vector<ICollectableWalletComponentProvider*> m_ComponentProviders;
     Savings::ICollectableSaver& m_CollectableSaver;
     const ICollectableAnimationData* m_AnimationData;
-    Gameplay::UserInterface::HappinessComponent* m_HappinessComponent;
+    ::Gameplay::UserInterface::HappinessComponent* m_HappinessComponent;
     CollectableAnimationData m_DefaultAnimationData;
 };
 

@@ -11,7 +11,7 @@ namespace Quillon::Services::Collectables {
 
 CollectableService::CollectableService(
     const CollectableInitialDataProvider& collectableInitialDataProvider,
-    const Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
+    const ::Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
     Resettables::IResettableService& resettableService) {
     for (ICollectableWalletComponentProvider* components :
          collectableInitialDataProvider.ComponentProviders()) {
@@ -21,9 +21,9 @@ CollectableService::CollectableService(
         resettableService.Add(&wallet);
         file(wallet);
     }
-    if (Gameplay::UserInterface::HappinessComponent* component =
+    if (::Gameplay::UserInterface::HappinessComponent* component =
             collectableInitialDataProvider.HappinessComponent()) {
-        m_HappinessWallet = std::make_unique<Gameplay::UserInterface::HappinessWallet>(
+        m_HappinessWallet = std::make_unique<::Gameplay::UserInterface::HappinessWallet>(
             *component, happinessRatioVisualConfig, collectableInitialDataProvider);
         resettableService.Add(m_HappinessWallet.get());
         file(*m_HappinessWallet);

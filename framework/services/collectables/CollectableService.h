@@ -24,7 +24,7 @@ class CollectableWallet;
 class CollectableService final : public ICollectableService {
   public:
     CollectableService(const CollectableInitialDataProvider& collectableInitialDataProvider,
-                       const Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
+                       const ::Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
                        Resettables::IResettableService& resettableService);
     ~CollectableService() override;
 
