@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "framework/infrastructure/EntryPoint.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/ads/IAdsService.h"
 #include "framework/services/audio/AudioSourceProvider.h"
 #include "framework/services/audio/IAudioService.h"
 #include "framework/services/haptic/IHapticService.h"
+#include "framework/services/input_control/IBaseInput.h"
 #include "framework/services/input_control/IInputService.h"
 #include "framework/services/input_control/InputComponentProvider.h"
 #include "framework/services/input_control/InputListener.h"
@@ -55,6 +57,28 @@ TEST_F(ShippedRegistrationTest, TheInputServiceIsRegisteredOverTheScenesListener
     EXPECT_EQ(provider->InputListener()->OnInputDown.Count(), 1u);
     EXPECT_EQ(provider->InputListener()->OnInputUp.Count(), 1u);
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedRegistrationTest, TheListenerLiesUnderTheOverlayAndHearsTheWholeScreen) {
+    auto* listener = scene->FindObjectOfType<InputControl::InputComponentProvider>()->InputListener();
+    Engine::GameObject& input = *listener->gameObject().Parent();
+    Engine::GameObject& canvas = *input.Parent();
+    ASSERT_EQ(canvas.Name(), "Canvas");
+    EXPECT_EQ(input.SiblingIndex(), 0);  // drawn under the HUD, the popups and the curtain
+    for (std::size_t i = 1; i < canvas.ChildCount(); ++i) canvas.Child(i).SetActive(false);
+
+    auto& service = *Locator().GetSingle<InputControl::IInputService>();
+    service.SetActive(true);
+    std::vector<glm::vec2> presses;
+    service.BaseInput().OnInputDown.Add([&](glm::vec2 p) { presses.push_back(p); });
+    for (glm::vec2 point : {glm::vec2(1, 1), glm::vec2(360, 640), glm::vec2(719, 1279)}) {
+        Engine::Input::SetMousePosition(point);
+        Engine::Input::SetMouseButton(0, true);
+        RunFrames(1);
+        Engine::Input::SetMouseButton(0, false);
+        RunFrames(1);
+    }
+    EXPECT_EQ(presses, (std::vector<glm::vec2>{{1, 1}, {360, 640}, {719, 1279}}));
 }
 
 TEST_F(ShippedRegistrationTest, DisablingTheEntryUnsubscribesTheAudioPlayersAndTheInputService) {
