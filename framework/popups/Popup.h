@@ -12,8 +12,8 @@ namespace Quillon::Popups {
 
 // A popup whose view is of class T, a component on the popup's own object. Init gives the view its fade
 // settings before the presenter is made, so a presenter's constructor finds its view ready; Open and
-// Close go through the presenter. Each open that shows the view and each close of a shown view leaves a
-// `popup` trace line.
+// Close go through the presenter. Each open that shows the view leaves a `popup` trace line; the view
+// leaves the line of each close.
 template <class T>
 class Popup : public PopupBase {
     static_assert(std::is_base_of_v<View, T>, "a popup shows a View");
@@ -32,14 +32,12 @@ class Popup : public PopupBase {
         if (!_presenter) return logNotInitialized();
         const bool wasShown = isShown();
         _presenter->Open();
-        if (!wasShown && isShown()) recordTrace("open");
+        if (!wasShown && isShown()) RecordTrace("open");
     }
 
     void Close(bool closeInstantly) override {
         if (!_presenter) return logNotInitialized();
-        const bool wasShown = isShown();
         _presenter->Close(closeInstantly);
-        if (wasShown) recordTrace("close");
     }
 
     void OnValidate() override { view = gameObject().template GetComponent<T>(); }

@@ -8,7 +8,7 @@
 
 namespace Quillon::Popups {
 
-void PopupBase::recordTrace(const char* action) const {
+void PopupBase::RecordTrace(const char* action) const {
     Engine::Trace::Record("popup", {{"name", Engine::ShortTypeName(typeid(*this))}, {"action", action}});
 }
 

@@ -20,9 +20,11 @@ class PopupBase : public Engine::Component {
     virtual void Open() = 0;
     virtual void Close(bool closeInstantly) = 0;
 
+    // One `popup` trace line with this popup's own class name and the action ("open" or "close"). The
+    // popup records its openings; its view records every close, also one its presenter starts itself.
+    void RecordTrace(const char* action) const;
+
   protected:
-    // One `popup` trace line with this popup's own class name and the action ("open" or "close").
-    void recordTrace(const char* action) const;
     void logMissingView() const;
     void logNotInitialized() const;
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/extensions/FindingChildExtension.h"
 #include "framework/popups/IFadeData.h"
+#include "framework/popups/PopupBase.h"
 #include "game/user_interface/text_provider/LocalizedTextDisplay.h"
 
 namespace Quillon::Popups {
@@ -61,6 +62,7 @@ void View::SetInteractable(bool value) {
 
 void View::Close(bool closeInstantly) {
     if (!gameObject().ActiveInHierarchy()) return;
+    if (!m_FadeOut.IsActive()) traceClose();
     m_FadeIn.Kill();
     if (!closeInstantly && !fadeData) logNotInitialized();
     if (closeInstantly || !fadeData || !canvasGroup) {
@@ -82,6 +84,11 @@ void View::CloseInstantly() {
 
 void View::Hide(bool) {
     gameObject().SetActive(false);
+}
+
+// Whoever starts the close (the popup service or the popup's own presenter), the trace shows it once.
+void View::traceClose() const {
+    if (const auto* popup = gameObject().GetComponent<PopupBase>()) popup->RecordTrace("close");
 }
 
 void View::setAlpha(float alpha) {

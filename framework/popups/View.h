@@ -27,7 +27,8 @@ class IFadeData;
 // false after a completed fade-out; views that continue a flow do so only on false. A close stops the
 // pending fade-in, so a closing view never turns interactable, and an instant close also stops a
 // pending fade-out, so no Hide(false) follows it; a faded close while one is fading out lets that fade
-// run on, so each close ends in one Hide.
+// run on, so each close ends in one Hide. Each close of a shown view leaves one `popup` trace line for the
+// popup on the view's object, whoever started it.
 class View : public Engine::Component {
   public:
     ~View() override;
@@ -65,6 +66,7 @@ class View : public Engine::Component {
 
   private:
     void CloseInstantly();
+    void traceClose() const;
     void setAlpha(float alpha);
     void logNotInitialized() const;
 

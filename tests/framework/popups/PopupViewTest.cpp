@@ -212,6 +212,12 @@ TEST_F(PopupViews, EachOpeningAndClosingLeavesOneTraceLine) {
     popup().Close(false);
     RunSeconds(0.5);
     popup().Close(true);  // already closed: no line
+    // A presenter closing its own view (the start popup's play button) is traced too, once per close.
+    popup().Open();
+    RunSeconds(0.6);
+    view().Close(false);
+    view().Close(false);
+    view().Close(true);
     Engine::Trace::Close();
 
     std::ifstream in(file);
@@ -222,7 +228,8 @@ TEST_F(PopupViews, EachOpeningAndClosingLeavesOneTraceLine) {
             seen.push_back(entry["name"].get<std::string>() + " " + entry["action"].get<std::string>());
     }
     std::remove(file.c_str());
-    EXPECT_EQ(seen, (std::vector<std::string>{"ProbePopup open", "ProbePopup close"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ProbePopup open", "ProbePopup close", "ProbePopup open",
+                                              "ProbePopup close"}));
 }
 
 }  // namespace
