@@ -2,8 +2,11 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/sdk/PublisherSdk.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 #include "support/GameProcess.h"
@@ -87,6 +90,39 @@ class ShippedScene : public Testing::EngineTest {
     }
     std::unique_ptr<Engine::EventSystem> events;
 };
+
+TEST_F(ShippedScene, TheCurtainIsBlackUntilTheSdkIsReadyThenClearsInItsFadeOverTheStartPopup) {
+    auto* curtain = scene->Find("Game/Canvas/Curtain/Background");
+    ASSERT_NE(curtain, nullptr);
+    auto& image = *curtain->GetComponent<Engine::Image>();
+    std::vector<std::string> states;
+    const int listener =
+        Engine::Trace::AddListener([&](const std::string& kind, const Engine::Trace::Fields& fields) {
+            if (kind != "state") return;
+            for (const auto& [name, value] : fields)
+                if (name == "name") states.push_back(std::get<std::string>(value));
+        });
+
+    EXPECT_TRUE(curtain->ActiveInHierarchy()) << "black from the wake-up on";
+    EXPECT_EQ(image.color.a, 1.0f);
+    RunSeconds(Engine::PublisherSdk::DefaultReadyDelay - 2.0 / 60);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(image.color.a, 1.0f);
+
+    RunSeconds(2.0 / 60);
+    ASSERT_TRUE(Engine::PublisherSdk::IsReady());
+    EXPECT_EQ(states, (std::vector<std::string>{"LoadState", "IdleState"}));
+    EXPECT_TRUE(scene->Find("Game/Canvas/Popups/PopupStart")->ActiveInHierarchy());
+    RunSeconds(0.35 - 2.0 / 60);
+    EXPECT_TRUE(curtain->ActiveInHierarchy());
+    EXPECT_GT(image.color.a, 0.0f);
+    RunSeconds(3.0 / 60);
+    EXPECT_FALSE(curtain->ActiveInHierarchy());
+    EXPECT_EQ(image.color.a, 0.0f);
+    EXPECT_EQ(states.size(), 2u);
+    Engine::Trace::RemoveListener(listener);
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
 
 TEST_F(ShippedScene, PlayShowsTheLevelNumberOnTheHud) {
     RunSeconds(1.0);
