@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -19,7 +18,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/render/ContentFiles.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/window/MixerAudio.h"
@@ -116,9 +114,7 @@ int Run(const Options& options) {
     }
     const int sink = addLogSink();
     Engine::Preferences::Open(options.prefsFile);
-    Engine::AudioClip::SetContentFolder(options.contentDir);
     Engine::Resources::SetContentRoot(options.contentDir);
-    Engine::ContentFiles::SetRoot(options.contentDir);
 
     int status = 0;
     // The window opens before the scene is built, so the screen the scene wakes to is the window's.

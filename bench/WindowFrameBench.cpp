@@ -11,7 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -1,8 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <filesystem>
-
 #include "engine/audio/AudioFileLength.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 
@@ -10,29 +9,12 @@ ENGINE_REGISTER_TYPE(Engine::Asset, Engine::AudioClip);
 
 namespace Engine {
 
-namespace {
-std::string& contentFolder() {
-    static std::string folder = "content";
-    return folder;
-}
-}  // namespace
-
 void AudioClip::Fields(FieldVisitor& f) {
     f.Field("file", file);
 }
 
-void AudioClip::SetContentFolder(std::string folder) {
-    contentFolder() = std::move(folder);
-}
-const std::string& AudioClip::ContentFolder() {
-    return contentFolder();
-}
-
 std::string AudioClip::FullPath() const {
-    namespace fs = std::filesystem;
-    const fs::path relative = fs::path(file).lexically_normal();
-    if (file.empty() || relative.is_absolute() || relative.empty() || *relative.begin() == "..") return "";
-    return (fs::path(contentFolder()) / "Audio" / relative).string();
+    return ContentFiles::Resolve("Audio", file);
 }
 
 float AudioClip::Length() const {

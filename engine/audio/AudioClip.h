@@ -22,10 +22,6 @@ class AudioClip final : public Asset {
     // A backend that knows better (it decoded the sound) may state the length.
     void SetLength(float seconds) { m_length = seconds; }
 
-    // The content folder that holds Audio/; set once by the application before anything plays.
-    static void SetContentFolder(std::string folder);
-    static const std::string& ContentFolder();
-
   private:
     mutable std::optional<float> m_length;
 };

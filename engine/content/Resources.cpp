@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/content/ContentPath.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
@@ -16,6 +17,7 @@ AssetDatabase& Resources::Assets() {
 }
 
 void Resources::SetContentRoot(const std::string& dir) {
+    ContentFiles::SetRoot(dir);  // the files that assets name are found under the same folder
     Assets().Load(dir);
 }
 
@@ -25,6 +27,7 @@ const std::string& Resources::ContentRoot() {
 
 void Resources::Clear() {
     Assets().Clear();
+    ContentFiles::SetRoot({});
 }
 
 Asset* Resources::Load(const std::string& path) {

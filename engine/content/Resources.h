@@ -14,7 +14,8 @@ namespace Engine {
 // or through a link pointing outside) is refused the same way.
 class Resources {
   public:
-    // Loads every asset of the folder, replacing what was loaded before.
+    // Loads every asset of the folder, replacing what was loaded before; the files that assets name
+    // (textures, meshes, sounds: ContentFiles) are found under the same folder.
     static void SetContentRoot(const std::string& dir);
     static const std::string& ContentRoot();
 

@@ -7,7 +7,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/ObjFile.h"
 #include "engine/render/Primitives.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Engine::Texture);
 

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

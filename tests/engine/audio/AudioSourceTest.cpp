@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
@@ -72,7 +74,7 @@ class AudioSourceTest : public Testing::EngineTest {
         folder = fs::temp_directory_path() / ("wedding-audio-source-" + std::to_string(::getpid()));
         writeWav(folder / "Audio" / "Sfx" / "Pop.wav", 0.25f);
         writeWav(folder / "Audio" / "Theme.wav", 1.0f);
-        AudioClip::SetContentFolder(folder.string());
+        Engine::ContentFiles::SetRoot(folder.string());
         pop.SetId("Pop");
         pop.file = "Sfx/Pop.wav";
         theme.SetId("Theme");
@@ -82,7 +84,7 @@ class AudioSourceTest : public Testing::EngineTest {
     }
     ~AudioSourceTest() override {
         Engine::AudioBackend::Install(nullptr);
-        AudioClip::SetContentFolder("content");
+        Engine::ContentFiles::SetRoot({});
         fs::remove_all(folder);
     }
 

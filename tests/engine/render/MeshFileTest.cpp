@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ObjFile.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/ContentFiles.h"
+
 #include <SDL.h>
 #include <unistd.h>
 
@@ -52,7 +54,7 @@ class MixerAudioTest : public Testing::EngineTest {
     MixerAudioTest() : m_root(fs::temp_directory_path() / ("mixer-" + std::to_string(::getpid()))) {
         writeWav(m_root / "Audio" / "Blip.wav", 0.05f);
         writeWav(m_root / "Audio" / "Music" / "Theme.wav", 2.0f);
-        Engine::AudioClip::SetContentFolder(m_root.string());
+        Engine::ContentFiles::SetRoot(m_root.string());
         blip.SetId("Blip");
         blip.file = "Blip.wav";
         theme.SetId("Theme");
@@ -69,7 +71,7 @@ class MixerAudioTest : public Testing::EngineTest {
     ~MixerAudioTest() override {
         scene.reset();  // sources forget themselves while the backend still exists
         Engine::AudioBackend::Install(nullptr);
-        Engine::AudioClip::SetContentFolder("content");
+        Engine::ContentFiles::SetRoot({});
         fs::remove_all(m_root);
     }
 

@@ -1,4 +1,4 @@
-#include "engine/render/ContentFiles.h"
+#include "engine/content/ContentFiles.h"
 
 #include <filesystem>
 
