@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/ContentFiles.h"
-
 #include <SDL.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/window/MixerAudio.h"
 #include "support/EngineTest.h"
 
