@@ -5,9 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "framework/infrastructure/Game.h"
-#include "framework/infrastructure/ServiceComponentsProvider.h"
 #include "framework/infrastructure/ServiceRegistrator.h"
 #include "framework/infrastructure/ServiceStore.h"
+#include "framework/services/ServiceComponentsProvider.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/resettables/ResettableService.h"
 #include "framework/services/user_interface/TransitionCurtain.h"
@@ -31,7 +31,7 @@ void EntryPoint::OnValidate() {
 }
 
 void EntryPoint::setRefs() {
-    _serviceComponentsProvider = gameObject().GetComponentInChildren<ServiceComponentsProvider>();
+    _serviceComponentsProvider = gameObject().GetComponentInChildren<Services::ServiceComponentsProvider>();
 }
 
 void EntryPoint::InitCurtain() {

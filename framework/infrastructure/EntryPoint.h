@@ -6,7 +6,8 @@
 
 namespace Quillon::Services {
 class ServiceLocator;
-}
+class ServiceComponentsProvider;
+}  // namespace Quillon::Services
 namespace Quillon::Services::Resettables {
 class ResettableService;
 }
@@ -17,7 +18,6 @@ class TransitionCurtain;
 namespace Quillon::Infrastructure {
 
 class Game;
-class ServiceComponentsProvider;
 class ServiceRegistrator;
 class ServiceStore;
 
@@ -49,7 +49,7 @@ class EntryPoint final : public Engine::Component {
     std::unique_ptr<Services::ServiceLocator> RegisterServices(
         std::unique_ptr<ServiceRegistrator>& registrator);
 
-    ServiceComponentsProvider* _serviceComponentsProvider = nullptr;
+    Services::ServiceComponentsProvider* _serviceComponentsProvider = nullptr;
     std::unique_ptr<Game> _game;
     Services::UserInterface::TransitionCurtain* _transitionCurtain = nullptr;
     Services::Resettables::ResettableService* _resettableService = nullptr;

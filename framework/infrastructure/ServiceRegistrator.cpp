@@ -4,10 +4,10 @@
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
-#include "framework/infrastructure/IServiceComponentsProvider.h"
 #include "framework/infrastructure/ServiceStore.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/CameraService.h"
+#include "framework/services/IServiceComponentsProvider.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/ads/AdsService.h"
 #include "framework/services/audio/AudioService.h"

@@ -1,22 +1,22 @@
 #pragma once
 
 namespace Quillon::Services {
+class IServiceComponentsProvider;
 class ServiceLocator;
-}
+}  // namespace Quillon::Services
 namespace Quillon::Services::Resettables {
 class ResettableService;
 }
 
 namespace Quillon::Infrastructure {
 
-class IServiceComponentsProvider;
 class ServiceStore;
 
 // Builds every service and registers it, in one fixed order: a service's constructor may fetch only the
 // services registered before it. The services it makes belong to the store it is given.
 class ServiceRegistrator {
   public:
-    ServiceRegistrator(IServiceComponentsProvider& componentsProvider, ServiceStore& store)
+    ServiceRegistrator(Services::IServiceComponentsProvider& componentsProvider, ServiceStore& store)
         : m_ComponentsProvider(componentsProvider), m_Store(store) {}
 
     // Registers everything and hands the resettable registry out. Answers false when start-up cannot go
@@ -25,7 +25,7 @@ class ServiceRegistrator {
                           Services::Resettables::ResettableService*& resettableService);
 
   private:
-    IServiceComponentsProvider& m_ComponentsProvider;
+    Services::IServiceComponentsProvider& m_ComponentsProvider;
     ServiceStore& m_Store;
 };
 

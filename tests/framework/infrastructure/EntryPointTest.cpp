@@ -7,8 +7,8 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/PublisherSdk.h"
-#include "framework/infrastructure/ServiceComponentsProvider.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
+#include "framework/services/ServiceComponentsProvider.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/resettables/IResettable.h"
 #include "framework/services/resettables/IResettableService.h"
@@ -32,7 +32,7 @@ class EntryPointTest : public Testing::EngineTest {
         auto& root = scene->CreateRoot("EntryPoint");
         auto& entry = root.AddComponent<Infrastructure::EntryPoint>();
         auto& services = root.CreateChild("Services");
-        services.AddComponent<Infrastructure::ServiceComponentsProvider>();
+        services.AddComponent<Services::ServiceComponentsProvider>();
         services.CreateChild("TickProcessor").AddComponent<Services::Tickable::TickProcessorService>();
         auto& cameras = services.CreateChild("Cameras");
         cameras.AddComponent<Infrastructure::Cameras::CameraProvider>();

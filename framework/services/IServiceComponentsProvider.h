@@ -22,20 +22,20 @@ namespace Quillon::Infrastructure::Cameras {
 class CameraProvider;
 }
 
-namespace Quillon::Infrastructure {
+namespace Quillon::Services {
 
 // The scene's provider components that registration builds the services from, in slot order. A slot
 // whose provider the scene lacks is null.
 class IServiceComponentsProvider {
   public:
     virtual ~IServiceComponentsProvider() = default;
-    virtual Services::Audio::IAudioSourceProvider* AudioSourceProvider() const = 0;
-    virtual Services::InputControl::IInputComponentProvider* InputComponentProvider() const = 0;
-    virtual Services::Tickable::ITickProcessorService* TickProcessorService() const = 0;
-    virtual Cameras::CameraProvider* CameraProvider() const = 0;
-    virtual Services::Levels::ILevelProvider* LevelProvider() const = 0;
-    virtual Services::UserInterface::UserInterfaceComponentProvider* UiComponentProvider() const = 0;
-    virtual Services::Gameplay::GameplayObjectProvider* GameplayObjectProvider() const = 0;
+    virtual Audio::IAudioSourceProvider* AudioSourceProvider() const = 0;
+    virtual InputControl::IInputComponentProvider* InputComponentProvider() const = 0;
+    virtual Tickable::ITickProcessorService* TickProcessorService() const = 0;
+    virtual Infrastructure::Cameras::CameraProvider* CameraProvider() const = 0;
+    virtual Levels::ILevelProvider* LevelProvider() const = 0;
+    virtual UserInterface::UserInterfaceComponentProvider* UiComponentProvider() const = 0;
+    virtual Gameplay::GameplayObjectProvider* GameplayObjectProvider() const = 0;
 };
 
-}  // namespace Quillon::Infrastructure
+}  // namespace Quillon::Services
