@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,23 @@ namespace Testing {
 
 namespace fs = std::filesystem;
 
-GameRun RunGame(const std::vector<std::string>& arguments) {
+namespace {
+// The test's environment with `settings` put over it.
+std::vector<std::string> environmentWith(const std::vector<std::string>& settings) {
+    std::vector<std::string> all;
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const bool replaced = std::any_of(settings.begin(), settings.end(),
+                                          [&](const std::string& s) { return nameOf(s) == nameOf(text); });
+        if (!replaced) all.push_back(text);
+    }
+    all.insert(all.end(), settings.begin(), settings.end());
+    return all;
+}
+}  // namespace
+
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     GameRun run;
     std::string errorFile = (fs::temp_directory_path() / ("wedding-stderr-" + std::to_string(getpid()) + "-" +
                                                           std::to_string(std::rand())))
@@ -27,13 +44,17 @@ GameRun RunGame(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = environmentWith(environment);
+    std::vector<char*> envp;
+    for (auto& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

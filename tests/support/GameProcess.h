@@ -11,8 +11,9 @@ struct GameRun {
     std::string errors;
 };
 
-// Runs the built executable with the arguments (no shell involved) and waits for it.
-GameRun RunGame(const std::vector<std::string>& arguments);
+// Runs the built executable with the arguments (no shell involved) and waits for it. `environment` holds
+// NAME=VALUE settings added to the test's own environment for this run (replacing a variable of that name).
+GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
 
 // One line of a trace file: its kind and its fields as JSON text, plus a lookup of string/number fields.
 struct TraceLine {
