@@ -16,9 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/services/collectables/CollectableAnimationData.h"
-#include "framework/services/collectables/ICollectableInitialDataProvider.h"
-#include "framework/services/saving/ICollectableSaver.h"
 #include "game/events/Event.h"
 #include "game/events/EventPool.h"
 #include "game/occasions/CommonOccasionData.h"
@@ -29,6 +26,7 @@
 #include "game/user_interface/HappinessWallet.h"
 #include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
+#include "support/UnsavedWalletData.h"
 
 namespace {
 
@@ -36,23 +34,6 @@ using Gameplay::Events::Event;
 using Gameplay::Events::EventPool;
 using Gameplay::Occasions::Occasion;
 using Gameplay::Occasions::OccasionData;
-
-class NoSaver final : public Quillon::Services::Savings::ICollectableSaver {
-  public:
-    int GetCollectable(Quillon::Services::Collectables::eResource) override { return 0; }
-    void SetCollectable(Quillon::Services::Collectables::eResource, int) override {}
-};
-
-class InitialData final : public Quillon::Services::Collectables::ICollectableInitialDataProvider {
-  public:
-    const Quillon::Services::Collectables::ICollectableAnimationData& AnimationData() const override {
-        return animation;
-    }
-    Quillon::Services::Savings::ICollectableSaver& CollectableSaver() const override { return saver; }
-
-    Quillon::Services::Collectables::CollectableAnimationData animation;
-    mutable NoSaver saver;
-};
 
 // An occasion over a small pool of events described in one line each: "ID KIND [tN] [wN]", KIND one of
 // core, prep, cele (a normal event of the preparation or celebration stage) or none (a normal event of
@@ -146,7 +127,7 @@ class OccasionFixture : public Testing::EngineTest {
     std::map<std::string, Engine::Asset*> byId;
     EventPool pool;
     Gameplay::UserInterface::HappinessRatioVisualConfig moods;
-    InitialData initialData;
+    Testing::UnsavedWalletData initialData;
     Gameplay::UserInterface::EventCounterComponent* counterRow = nullptr;
     Engine::Text* title = nullptr;
     Gameplay::UserInterface::HappinessComponent* meterComponent = nullptr;

@@ -10,14 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "framework/services/collectables/CollectableAnimationData.h"
-#include "framework/services/collectables/ICollectableInitialDataProvider.h"
-#include "framework/services/saving/ICollectableSaver.h"
 #include "game/occasions/HappinessConfiguration.h"
 #include "game/user_interface/HappinessComponent.h"
 #include "game/user_interface/HappinessRatioVisualConfig.h"
 #include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
+#include "support/UnsavedWalletData.h"
 
 namespace {
 
@@ -26,23 +24,6 @@ using Gameplay::UserInterface::HappinessComponent;
 using Gameplay::UserInterface::HappinessRatioVisualConfig;
 using Gameplay::UserInterface::HappinessWallet;
 using Quillon::Services::Collectables::eResource;
-
-class NoSaver final : public Quillon::Services::Savings::ICollectableSaver {
-  public:
-    int GetCollectable(eResource) override { return 0; }
-    void SetCollectable(eResource, int) override {}
-};
-
-class InitialData final : public Quillon::Services::Collectables::ICollectableInitialDataProvider {
-  public:
-    const Quillon::Services::Collectables::ICollectableAnimationData& AnimationData() const override {
-        return animation;
-    }
-    Quillon::Services::Savings::ICollectableSaver& CollectableSaver() const override { return saver; }
-
-    Quillon::Services::Collectables::CollectableAnimationData animation;
-    mutable NoSaver saver;
-};
 
 // The HUD meter as the scene authors it (no icon sender), with a mood table of three icons authored from
 // the top: happy from 0.8, fine from 0.5, sad below.
@@ -83,7 +64,7 @@ class HappinessMeter : public Testing::EngineTest {
 
     Engine::Sprite happy, fine, sad, customer, frown;
     HappinessRatioVisualConfig moods;
-    InitialData initialData;
+    Testing::UnsavedWalletData initialData;
     HappinessComponent* component = nullptr;
     Engine::Image* customerIcon = nullptr;
     Engine::Slider* slider = nullptr;
