@@ -117,4 +117,8 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     return true;
 }
 
+Levels::LevelSaver ServiceRegistrator::getLevelSaver(Savings::SavingService& savingService) {
+    return Levels::LevelSaver(savingService.BaseDataSaver());
+}
+
 }  // namespace Quillon::Infrastructure

@@ -2,10 +2,21 @@
 
 namespace Quillon::Services {
 class IServiceComponentsProvider;
+class IServiceLocator;
 class ServiceLocator;
 }  // namespace Quillon::Services
+namespace Quillon::Services::Levels {
+class LevelSaver;
+}
+namespace Quillon::Services::Savings {
+class SavingService;
+}
 namespace Quillon::Services::Resettables {
 class ResettableService;
+}
+
+namespace Quillon::Infrastructure::States {
+class IGameStateMachine;
 }
 
 namespace Quillon::Infrastructure {
@@ -24,7 +35,13 @@ class ServiceRegistrator {
     bool RegisterServices(Services::ServiceLocator& serviceLocator,
                           Services::Resettables::ResettableService*& resettableService);
 
+    // Where debug key shortcuts over the state machine would be set up; this build has none.
+    void TrySetupShortcutProcessor(States::IGameStateMachine&, Services::IServiceLocator&) {}
+
   private:
+    // A level saver over the saving service's data saver; registration makes its own in place.
+    Services::Levels::LevelSaver getLevelSaver(Services::Savings::SavingService& savingService);
+
     Services::IServiceComponentsProvider& m_ComponentsProvider;
     ServiceStore& m_Store;
 };
