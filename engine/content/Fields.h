@@ -79,6 +79,14 @@ class FieldVisitor {
 template <class E>
 struct EnumNames;
 
+// The authored name of an enumeration value, or its number when it has no name.
+template <class E>
+std::string EnumName(E value) {
+    for (const auto& [name, v] : EnumNames<E>::Get())
+        if (v == value) return name;
+    return std::to_string(static_cast<int>(value));
+}
+
 template <class T, class = void>
 struct HasFields : std::false_type {};
 template <class T>

@@ -3,9 +3,7 @@
 namespace Gameplay::Characters {
 
 std::string ToString(CharacterType value) {
-    for (const auto& [name, v] : Engine::EnumNames<CharacterType>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
+    return Engine::EnumName(value);
 }
 
 }  // namespace Gameplay::Characters

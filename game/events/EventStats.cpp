@@ -2,20 +2,11 @@
 
 namespace Gameplay::Events {
 
-namespace {
-template <class E>
-std::string nameOf(E value) {
-    for (const auto& [name, v] : Engine::EnumNames<E>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
-}
-}  // namespace
-
 std::string ToString(EventStats::EventType value) {
-    return nameOf(value);
+    return Engine::EnumName(value);
 }
 std::string ToString(EventStats::EventStage value) {
-    return nameOf(value);
+    return Engine::EnumName(value);
 }
 
 }  // namespace Gameplay::Events

@@ -3,9 +3,7 @@
 namespace Gameplay::Levels {
 
 std::string ToString(OccasionType value) {
-    for (const auto& [name, v] : Engine::EnumNames<OccasionType>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
+    return Engine::EnumName(value);
 }
 
 }  // namespace Gameplay::Levels

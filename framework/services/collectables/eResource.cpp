@@ -3,9 +3,7 @@
 namespace Quillon::Services::Collectables {
 
 std::string ToString(eResource value) {
-    for (const auto& [name, v] : Engine::EnumNames<eResource>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
+    return Engine::EnumName(value);
 }
 
 }  // namespace Quillon::Services::Collectables

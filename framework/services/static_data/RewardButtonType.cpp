@@ -3,9 +3,7 @@
 namespace Quillon::Services::StaticData {
 
 std::string ToString(RewardButtonType value) {
-    for (const auto& [name, v] : Engine::EnumNames<RewardButtonType>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
+    return Engine::EnumName(value);
 }
 
 }  // namespace Quillon::Services::StaticData

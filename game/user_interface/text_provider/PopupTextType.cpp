@@ -3,9 +3,7 @@
 namespace Gameplay::UserInterface::TextProvider {
 
 std::string ToString(PopupTextType value) {
-    for (const auto& [name, v] : Engine::EnumNames<PopupTextType>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
+    return Engine::EnumName(value);
 }
 
 }  // namespace Gameplay::UserInterface::TextProvider
