@@ -17,6 +17,9 @@ class ResettableService final : public IResettableService {
     void Remove(IResettable* resettable) override;
     void Reset();
 
+    // The entries, in order of addition.
+    const std::vector<IResettable*>& Resettables() const { return m_Resettables; }
+
   private:
     std::vector<IResettable*> m_Resettables;
 };

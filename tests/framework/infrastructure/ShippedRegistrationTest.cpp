@@ -7,14 +7,20 @@
 #include "framework/services/ads/IAdsService.h"
 #include "framework/services/audio/AudioSourceProvider.h"
 #include "framework/services/audio/IAudioService.h"
+#include "framework/services/collectables/CollectableWalletComponentProvider.h"
+#include "framework/services/collectables/ICollectableService.h"
+#include "framework/services/collectables/ICollectableWallet.h"
 #include "framework/services/haptic/IHapticService.h"
 #include "framework/services/input_control/IBaseInput.h"
 #include "framework/services/input_control/IInputService.h"
 #include "framework/services/input_control/InputComponentProvider.h"
 #include "framework/services/input_control/InputListener.h"
+#include "framework/services/resettables/ResettableService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/ISavingService.h"
+#include "framework/services/user_interface/UserInterfaceComponentProvider.h"
 #include "framework/tutorials/ITutorialService.h"
+#include "game/user_interface/HappinessWallet.h"
 #include "support/MainSceneTest.h"
 
 namespace {
@@ -79,6 +85,26 @@ TEST_F(ShippedRegistrationTest, TheListenerLiesUnderTheOverlayAndHearsTheWholeSc
         RunFrames(1);
     }
     EXPECT_EQ(presses, (std::vector<glm::vec2>{{1, 1}, {360, 640}, {719, 1279}}));
+}
+
+TEST_F(ShippedRegistrationTest, TheResettableRegistryHoldsAudioTheHudWalletsHappinessThenInput) {
+    using Resettables::IResettable;
+    auto* registry =
+        dynamic_cast<Resettables::ResettableService*>(Locator().GetSingle<Resettables::IResettableService>());
+    ASSERT_NE(registry, nullptr);
+    auto& collectables = *Locator().GetSingle<Collectables::ICollectableService>();
+    auto* ui = scene->FindObjectOfType<UserInterface::UserInterfaceComponentProvider>();
+    ASSERT_NE(ui, nullptr);
+
+    std::vector<IResettable*> expected{
+        dynamic_cast<IResettable*>(Locator().GetSingle<Audio::IAudioService>())};
+    for (auto* element : ui->CollectableWalletComponentProviders())
+        expected.push_back(collectables.GetWallet(element->CollectableType()));
+    ASSERT_EQ(expected.size(), 3u) << "the budget and the earnings on the HUD";
+    expected.push_back(collectables.HappinessWallet());
+    expected.push_back(dynamic_cast<IResettable*>(Locator().GetSingle<InputControl::IInputService>()));
+    for (IResettable* entry : expected) ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(registry->Resettables(), expected);
 }
 
 TEST_F(ShippedRegistrationTest, DisablingTheEntryUnsubscribesTheAudioPlayersAndTheInputService) {
