@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,7 +29,9 @@ class ShippedSceneRender : public ::testing::Test {
 
     ShippedSceneRender() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_scratch = fs::temp_directory_path() / ("wedding-render-" + std::string(info->name()));
+        // The process id keeps runs of other checkouts on this machine out of each other's folder.
+        m_scratch = fs::temp_directory_path() /
+                    ("wedding-render-" + std::to_string(::getpid()) + "-" + std::string(info->name()));
         fs::create_directories(m_scratch);
     }
     ~ShippedSceneRender() override {

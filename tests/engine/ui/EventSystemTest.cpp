@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -263,7 +264,9 @@ TEST_F(Tapping, TheFramesInputPhaseTurnsMouseAndTouchesIntoTaps) {
 }
 
 TEST_F(Tapping, ScriptedTapsGoByPathAndDeliveredTapsAreTraced) {
-    const std::string file = (std::filesystem::temp_directory_path() / "ui_tap_trace.jsonl").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("ui_tap_trace-" + std::to_string(::getpid()) + ".jsonl"))
+            .string();
     ASSERT_TRUE(Engine::Trace::Open(file));
     scene->Start();
     EXPECT_TRUE(events.TapPath("Canvas/Popup/Group/Ok/Caption"));
