@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/EngineGlobals.h"
+
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -16,6 +18,7 @@ struct ShippedScene {
     Engine::Scene scene;
     std::unique_ptr<Engine::FrameLoop> loop;
     ShippedScene() {
+        Bench::ResetEngineGlobals();
         Engine::Preferences::Open("");
         Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
         Engine::SceneLoader::LoadMain(scene);
@@ -26,7 +29,7 @@ struct ShippedScene {
         loop.reset();
         scene.Stop();
         Engine::Resources::Clear();
-        Engine::Preferences::Close();
+        Bench::ResetEngineGlobals();
     }
 };
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/EngineGlobals.h"
+
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -11,7 +14,6 @@
 #include "engine/core/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -60,6 +62,7 @@ void runFrames(benchmark::State& state, Engine::Scene& scene, OffscreenWindow& w
 
 void BM_WindowFrameShippedScene(benchmark::State& state) {
     Engine::LogCapture quiet;
+    Bench::ResetEngineGlobals();
     OffscreenWindow window(static_cast<int>(state.range(0)));
     Engine::Preferences::Open("");
     Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
@@ -72,7 +75,7 @@ void BM_WindowFrameShippedScene(benchmark::State& state) {
         scene.Stop();
     }
     Engine::Resources::Clear();
-    Engine::Preferences::Close();
+    Bench::ResetEngineGlobals();
 }
 BENCHMARK(BM_WindowFrameShippedScene)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
 
