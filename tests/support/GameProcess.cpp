@@ -101,6 +101,16 @@ std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::str
     return out;
 }
 
+std::optional<int> StoredInt(const std::string& prefsFile, const std::string& key) {
+    std::ifstream in(prefsFile);
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object() || !j.contains("ints") || !j["ints"].is_object() || !j["ints"].contains(key))
+        return {};
+    const auto& value = j["ints"][key];
+    if (!value.is_number_integer()) return {};
+    return value.get<int>();
+}
+
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "wedding-test-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());

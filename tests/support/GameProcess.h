@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ std::vector<TraceLine> ReadTrace(const std::string& file);
 // The lines of one kind, optionally with one field equal to a value.
 std::vector<TraceLine> Lines(const std::vector<TraceLine>& trace, const std::string& kind,
                              const std::string& field = "", const std::string& value = "");
+
+// An int the preference file holds under `key`, or nothing when the file or the key is absent.
+std::optional<int> StoredInt(const std::string& prefsFile, const std::string& key);
 
 // A fresh folder under the system's temporary directory, removed with the object.
 class TempDir {

@@ -35,6 +35,7 @@
 #include "framework/services/user_interface/UserInterfaceService.h"
 #include "framework/tutorials/ITutorialService.h"
 #include "support/EngineTest.h"
+#include "support/GameProcess.h"
 #include "support/TestLevel.h"
 
 namespace {
@@ -280,6 +281,9 @@ TEST_F(StateLoop, PlayStartsTheLevelWithInputTheLevelTextAndOneNoticeToThePublis
 }
 
 TEST_F(StateLoop, ACompletionRaisesTheNumberOpensThePopupAndTheResetLoadsTheNextLevelBehindTheCurtain) {
+    Testing::TempDir dir;
+    const std::string prefsFile = dir.File("prefs.json");
+    Engine::Preferences::Open(prefsFile);
     Build();
     machine->Enter<LoadState>();
     PressPlay();
@@ -294,6 +298,8 @@ TEST_F(StateLoop, ACompletionRaisesTheNumberOpensThePopupAndTheResetLoadsTheNext
     EXPECT_EQ(SdkCalls().back(), "levelCompleted 1 type 0") << "the publisher hears the number just played";
     EXPECT_EQ(Engine::Preferences::GetInt("CurrentLevel", -1), 2);
     EXPECT_EQ(Engine::Preferences::GetInt("FirstOpenAfterLevelCompletion", -1), 1);
+    EXPECT_EQ(Testing::StoredInt(prefsFile, "CurrentLevel"), 2) << "written through to the file at once";
+    EXPECT_EQ(Testing::StoredInt(prefsFile, "FirstOpenAfterLevelCompletion"), 1);
     EXPECT_TRUE(wedding.OnCompleted.Empty() && wedding.OnFailed.Empty() && wedding.OnGameplayEnded.Empty());
     EXPECT_FALSE(Shown("Canvas/Hud/LevelDisplay"));
     EXPECT_TRUE(Shown("Canvas/Popups/LevelCompletionPopup"));
@@ -329,6 +335,7 @@ TEST_F(StateLoop, ACompletionRaisesTheNumberOpensThePopupAndTheResetLoadsTheNext
     PressPlay();
     EXPECT_EQ(SdkCalls().back(), "levelStarted 2 type 0");
     EXPECT_EQ(LevelText(), "Level 2");
+    Engine::Preferences::Open("");  // back to memory before the folder goes
 }
 
 TEST_F(StateLoop, AFailureKeepsTheNumberAndTheSameLevelIsLoadedAgain) {
