@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/FakeFields.h"
+#include "support/WavFile.h"
 
 namespace {
 
@@ -25,33 +26,6 @@ namespace fs = std::filesystem;
 using Engine::AudioClip;
 using Engine::AudioSource;
 using Kind = AudioSource::Request::Kind;
-
-// An 8 kHz, 8-bit mono WAV of the given length.
-void writeWav(const fs::path& path, float seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 8000);
-    auto u32 = [](std::ofstream& out, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
-    };
-    auto u16 = [](std::ofstream& out, std::uint16_t v) {
-        out.put(static_cast<char>(v));
-        out.put(static_cast<char>(v >> 8));
-    };
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    u32(out, 36 + frames);
-    out.write("WAVEfmt ", 8);
-    u32(out, 16);
-    u16(out, 1);
-    u16(out, 1);
-    u32(out, 8000);
-    u32(out, 8000);
-    u16(out, 1);
-    u16(out, 8);
-    out.write("data", 4);
-    u32(out, frames);
-    for (std::uint32_t i = 0; i < frames; ++i) out.put(static_cast<char>(0x80));
-}
 
 struct FakeBackend : Engine::AudioBackend {
     std::vector<std::string>* calls;
@@ -72,8 +46,8 @@ class AudioSourceTest : public Testing::EngineTest {
   protected:
     AudioSourceTest() {
         folder = fs::temp_directory_path() / ("wedding-audio-source-" + std::to_string(::getpid()));
-        writeWav(folder / "Audio" / "Sfx" / "Pop.wav", 0.25f);
-        writeWav(folder / "Audio" / "Theme.wav", 1.0f);
+        Testing::WriteToneWav(folder / "Audio" / "Sfx" / "Pop.wav", 0.25f);
+        Testing::WriteToneWav(folder / "Audio" / "Theme.wav", 1.0f);
         Engine::ContentFiles::SetRoot(folder.string());
         pop.SetId("Pop");
         pop.file = "Sfx/Pop.wav";

@@ -3,25 +3,15 @@
 #include "UiTest.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/RectExpectations.h"
 
 namespace {
 
 using Engine::Rect;
 using Engine::RectTransform;
 
-// A child's rectangle in its parent's space.
-Rect inParent(const RectTransform& rect) {
-    const Rect own = rect.GetRect();
-    const glm::vec3 at = rect.transform().LocalPosition();
-    return {at.x + own.x, at.y + own.y, own.width, own.height};
-}
-
-void expectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
+using Testing::ExpectRect;
+using Testing::InParent;
 
 class LayoutGroups : public Testing::UiTest {
   protected:
@@ -49,16 +39,16 @@ TEST_F(LayoutGroups, AVerticalGroupStacksActiveChildrenInsideItsPadding) {
     scene->Start();
 
     // Widths are controlled and expanded to the inner 170; heights are kept; from the top down.
-    expectRect(inParent(first), {-90, 70, 170, 50});
-    expectRect(inParent(second), {-90, 5, 170, 60});
+    ExpectRect(InParent(first), {-90, 70, 170, 50});
+    ExpectRect(InParent(second), {-90, 5, 170, 60});
 
     // The spare height goes above the children when they sit at the bottom, which the bottom padding
     // holds off; a changed padding shows at the next frame.
     group.childAlignment = Engine::TextAnchor::LowerLeft;
     group.padding.bottom = group.padding.top;
     RunFrames(1);
-    expectRect(inParent(second), {-90, -120, 170, 60});
-    expectRect(inParent(first), {-90, -55, 170, 50});
+    ExpectRect(InParent(second), {-90, -120, 170, 60});
+    ExpectRect(InParent(first), {-90, -55, 170, 50});
 }
 
 TEST_F(LayoutGroups, AHorizontalGroupSharesOrSpreadsTheFreeWidth) {
@@ -111,7 +101,7 @@ TEST_F(LayoutGroups, AHorizontalGroupSharesOrSpreadsTheFreeWidth) {
         group.Arrange();
         // Heights are kept; the alignment places them in the column's height.
         const float y = c.alignment == Engine::TextAnchor::UpperLeft ? 20.0f : -15.0f;
-        for (int i = 0; i < 3; ++i) expectRect(inParent(*children[i]), {c.x[i], y, c.width[i], 30});
+        for (int i = 0; i < 3; ++i) ExpectRect(InParent(*children[i]), {c.x[i], y, c.width[i], 30});
     }
 }
 

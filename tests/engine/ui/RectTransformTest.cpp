@@ -5,25 +5,15 @@
 
 #include "UiTest.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RectExpectations.h"
 
 namespace {
 
 using Engine::Rect;
 using Engine::RectTransform;
 
-// The child's rectangle in its parent's space.
-Rect inParent(const RectTransform& rect) {
-    const Rect own = rect.GetRect();
-    const glm::vec3 at = rect.transform().LocalPosition();
-    return {at.x + own.x, at.y + own.y, own.width, own.height};
-}
-
-void expectRect(const Rect& actual, const Rect& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
-    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
-    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
-}
+using Testing::ExpectRect;
+using Testing::InParent;
 
 void expectVec(glm::vec2 actual, glm::vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
@@ -103,7 +93,7 @@ TEST_F(RectTransformLayout, AnchorsPivotAndSizePlaceTheRectangleInTheParent) {
         child.SetPivot(c.pivot);
         child.SetSizeDelta(c.sizeDelta);
         child.SetAnchoredPosition(c.anchoredPosition);
-        expectRect(inParent(child), c.expected);
+        ExpectRect(InParent(child), c.expected);
         expectVec(child.AnchoredPosition(), c.anchoredPosition);
         expectVec(child.OffsetMin(), c.offsetMin);
         expectVec(child.OffsetMax(), c.offsetMax);
@@ -136,10 +126,10 @@ TEST_F(RectTransformLayout, ResizingAParentKeepsTheChildrensAnchoredPositions) {
     parentRect.SetPivot({0, 0});  // the parent's own rectangle now starts at its origin
 
     expectVec(corner.AnchoredPosition(), {-10, -10});
-    expectRect(inParent(corner), {540, 340, 100, 100});
-    expectRect(inParent(stretched), {0, 0, 600, 400});
+    ExpectRect(InParent(corner), {540, 340, 100, 100});
+    ExpectRect(InParent(stretched), {0, 0, 600, 400});
     expectVec(grandchild.AnchoredPosition(), {0, -5});
-    expectRect(inParent(grandchild), {-50, 145, 100, 100});
+    ExpectRect(InParent(grandchild), {-50, 145, 100, 100});
 }
 
 TEST_F(RectTransformLayout, OffsetsMoveOneCornerAndAnchorsKeepTheOffsets) {
@@ -149,7 +139,7 @@ TEST_F(RectTransformLayout, OffsetsMoveOneCornerAndAnchorsKeepTheOffsets) {
     panel.SetSizeDelta({0, 0});
     panel.SetOffsetMin({10, 20});    // lower-left corner 10 right and 20 up
     panel.SetOffsetMax({-30, -40});  // upper-right corner 30 left and 40 down
-    expectRect(inParent(panel), {-190, -80, 360, 140});
+    ExpectRect(InParent(panel), {-190, -80, 360, 140});
     expectVec(panel.OffsetMin(), {10, 20});
     expectVec(panel.OffsetMax(), {-30, -40});
 
@@ -157,7 +147,7 @@ TEST_F(RectTransformLayout, OffsetsMoveOneCornerAndAnchorsKeepTheOffsets) {
     panel.SetAnchorMin({0.5, 0});
     expectVec(panel.OffsetMin(), {10, 20});
     expectVec(panel.OffsetMax(), {-30, -40});
-    expectRect(inParent(panel), {10, -80, 160, 140});
+    ExpectRect(InParent(panel), {10, -80, 160, 140});
 }
 
 TEST_F(RectTransformLayout, SizeHelpersAndParentEdgeInsets) {
@@ -170,7 +160,7 @@ TEST_F(RectTransformLayout, SizeHelpersAndParentEdgeInsets) {
 
     child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 15, 40);
     child.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Right, 5, 60);
-    expectRect(inParent(child), {135, 45, 60, 40});
+    ExpectRect(InParent(child), {135, 45, 60, 40});
 }
 
 TEST_F(RectTransformLayout, MovingTheTransformMovesTheAnchoredPosition) {
@@ -191,14 +181,14 @@ TEST_F(RectTransformOnScreen, ScreenRectFollowsScaleAndRotationAndAZeroScaleHits
     auto& rect = *object.GetComponent<RectTransform>();
     Engine::Canvas::RefreshAll(*scene);
 
-    expectRect(rect.ScreenRect(), {100, 200, 200, 80});
+    ExpectRect(rect.ScreenRect(), {100, 200, 200, 80});
     EXPECT_TRUE(rect.ContainsScreenPoint({299, 279}));
     EXPECT_FALSE(rect.ContainsScreenPoint({301, 250}));
 
     // A new pivot keeps the anchored position: the centre now sits where the corner was, (100, 200).
     rect.SetPivot({0.5, 0.5});
     object.transform().SetLocalEulerAngles({0, 0, 90});
-    expectRect(rect.ScreenRect(), {60, 100, 80, 200});
+    ExpectRect(rect.ScreenRect(), {60, 100, 80, 200});
     EXPECT_TRUE(rect.ContainsScreenPoint({100, 290}));
     EXPECT_FALSE(rect.ContainsScreenPoint({190, 200}));
 

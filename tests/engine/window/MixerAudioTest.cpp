@@ -13,46 +13,19 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/window/MixerAudio.h"
 #include "support/EngineTest.h"
+#include "support/WavFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A 22050 Hz, 16-bit mono WAV of a quiet tone.
-void writeWav(const fs::path& path, float seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 22050);
-    auto u32 = [](std::ofstream& out, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
-    };
-    auto u16 = [](std::ofstream& out, std::uint16_t v) {
-        out.put(static_cast<char>(v));
-        out.put(static_cast<char>(v >> 8));
-    };
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    u32(out, 36 + frames * 2);
-    out.write("WAVEfmt ", 8);
-    u32(out, 16);
-    u16(out, 1);
-    u16(out, 1);
-    u32(out, 22050);
-    u32(out, 44100);
-    u16(out, 2);
-    u16(out, 16);
-    out.write("data", 4);
-    u32(out, frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i)
-        u16(out, static_cast<std::uint16_t>((i / 25) % 2 ? 800 : -800));
-}
 
 // The mixer on whatever device opens (SDL's dummy driver on a machine without sound), installed as the
 // audio backend, with a short clip and a long one under a content folder of the test's own.
 class MixerAudioTest : public Testing::EngineTest {
   protected:
     MixerAudioTest() : m_root(fs::temp_directory_path() / ("mixer-" + std::to_string(::getpid()))) {
-        writeWav(m_root / "Audio" / "Blip.wav", 0.05f);
-        writeWav(m_root / "Audio" / "Music" / "Theme.wav", 2.0f);
+        Testing::WriteToneWav(m_root / "Audio" / "Blip.wav", 0.05f);
+        Testing::WriteToneWav(m_root / "Audio" / "Music" / "Theme.wav", 2.0f);
         Engine::ContentFiles::SetRoot(m_root.string());
         blip.SetId("Blip");
         blip.file = "Blip.wav";
