@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/EngineGlobals.h"
+#include "engine/core/GlobalState.h"
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -18,7 +18,7 @@ struct ShippedScene {
     Engine::Scene scene;
     std::unique_ptr<Engine::FrameLoop> loop;
     ShippedScene() {
-        Bench::ResetEngineGlobals();
+        Engine::ResetGlobalState();
         Engine::Preferences::Open("");
         Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
         Engine::SceneLoader::LoadMain(scene);
@@ -29,7 +29,7 @@ struct ShippedScene {
         loop.reset();
         scene.Stop();
         Engine::Resources::Clear();
-        Bench::ResetEngineGlobals();
+        Engine::ResetGlobalState();
     }
 };
 

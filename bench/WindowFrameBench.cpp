@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/EngineGlobals.h"
+#include "engine/core/GlobalState.h"
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Resources.h"
@@ -62,7 +62,7 @@ void runFrames(benchmark::State& state, Engine::Scene& scene, OffscreenWindow& w
 
 void BM_WindowFrameShippedScene(benchmark::State& state) {
     Engine::LogCapture quiet;
-    Bench::ResetEngineGlobals();
+    Engine::ResetGlobalState();
     OffscreenWindow window(static_cast<int>(state.range(0)));
     Engine::Preferences::Open("");
     Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
@@ -75,7 +75,7 @@ void BM_WindowFrameShippedScene(benchmark::State& state) {
         scene.Stop();
     }
     Engine::Resources::Clear();
-    Bench::ResetEngineGlobals();
+    Engine::ResetGlobalState();
 }
 BENCHMARK(BM_WindowFrameShippedScene)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -1,36 +1,19 @@
 #include "support/EngineTest.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/platform/Vibration.h"
-#include "engine/prefs/Preferences.h"
-#include "engine/sdk/PublisherSdk.h"
-#include "engine/tween/TweenEngine.h"
 
 namespace Testing {
 
-namespace {
-void resetGlobals() {
-    Engine::TweenEngine::Instance().KillAll();
-    Engine::Time::Reset();
-    Engine::Input::Reset();
-    Engine::Random::Seed(1);
-    Engine::Preferences::Close();
-    Engine::PublisherSdk::Reset();
-    Engine::Vibration::Reset();
-}
-}  // namespace
-
 EngineTest::EngineTest()
     : scene(std::make_unique<Engine::Scene>()), loop(std::make_unique<Engine::FrameLoop>(*scene)) {
-    resetGlobals();
+    Engine::ResetGlobalState();
 }
 
 EngineTest::~EngineTest() {
     loop.reset();
     scene.reset();
-    resetGlobals();
+    Engine::ResetGlobalState();
 }
 
 void EngineTest::RunSeconds(double seconds) {

@@ -1,0 +1,23 @@
+#include "engine/core/GlobalState.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Vibration.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/sdk/PublisherSdk.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace Engine {
+
+void ResetGlobalState() {
+    TweenEngine::Instance().KillAll();
+    Time::Reset();
+    Input::Reset();
+    Random::Seed(1);
+    Preferences::Close();
+    PublisherSdk::Reset();
+    Vibration::Reset();
+}
+
+}  // namespace Engine
