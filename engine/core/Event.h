@@ -17,7 +17,7 @@ namespace Engine {
 // nothing.
 template <class... Args>
 class Event {
-public:
+  public:
     using Token = std::uint64_t;
 
     template <class T>
@@ -59,7 +59,7 @@ public:
     std::size_t Count() const { return m_list ? m_list->size() : 0; }
     void Clear() { m_list.reset(); }
 
-private:
+  private:
     struct MethodKey {
         std::type_index type = typeid(void);
         std::array<unsigned char, 16> bytes{};

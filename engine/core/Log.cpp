@@ -39,10 +39,17 @@ void Log::RemoveSink(int id) {
     std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
-const std::vector<std::string>& Log::Lines() { return state().lines; }
-void Log::Clear() { state().lines.clear(); }
+const std::vector<std::string>& Log::Lines() {
+    return state().lines;
+}
+void Log::Clear() {
+    state().lines.clear();
+}
 
-LogCapture::LogCapture() : m_sink(Log::AddSink([this](const std::string& line) { m_lines.push_back(line); })) {}
-LogCapture::~LogCapture() { Log::RemoveSink(m_sink); }
+LogCapture::LogCapture()
+    : m_sink(Log::AddSink([this](const std::string& line) { m_lines.push_back(line); })) {}
+LogCapture::~LogCapture() {
+    Log::RemoveSink(m_sink);
+}
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ namespace Engine {
 // The error log: one line per message. Every line is kept in memory (tests and the trace read them) and
 // handed to each sink; with no sink added, lines go to standard error.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     static void Error(const std::string& message);
@@ -24,7 +24,7 @@ public:
 
 // Collects the log lines written during its lifetime and keeps them off standard error (for tests).
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -34,7 +34,7 @@ public:
     bool Empty() const { return m_lines.empty(); }
     void Clear() { m_lines.clear(); }
 
-private:
+  private:
     int m_sink;
     std::vector<std::string> m_lines;
 };

@@ -12,7 +12,9 @@ std::mt19937_64& generator() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -27,7 +29,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return static_cast<float>(minInclusive + (maxInclusive - minInclusive) * t);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
 glm::vec2 Random::InsideUnitCircle() {
     while (true) {

@@ -9,7 +9,7 @@ namespace Engine {
 // The process's one uniform generator (seeded from the command line). Integer ranges exclude the upper
 // bound (and an empty range yields its lower bound); real ranges include both bounds.
 class Random {
-public:
+  public:
     static void Seed(std::uint64_t seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

@@ -14,7 +14,7 @@ namespace Engine {
 // game time has reached its end (never in the frame it began); a wait of 0 or less does not yield.
 // `co_await NextFrame{}` yields until the next frame.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -53,7 +53,7 @@ public:
     bool Due() const;
     void Resume();
 
-private:
+  private:
     Handle m_handle;
 };
 
@@ -69,14 +69,14 @@ struct NextFrame {
 // The routines of one component. Stopping marks a routine; it is destroyed once no routine of the set is
 // running, so a routine may stop itself or its siblings.
 class RoutineSet {
-public:
+  public:
     int Start(Routine routine);
     void Stop(int id);
     void StopAll();
     void ResumeDue();
     bool Empty() const { return m_entries.empty(); }
 
-private:
+  private:
     struct Entry {
         int id;
         Routine routine;

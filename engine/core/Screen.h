@@ -7,7 +7,7 @@ namespace Engine {
 // The screen's size in pixels, its DPI and its safe area (x, y, width, height in pixels, origin bottom
 // left), set by the backend. Headless it is a 720x1280 portrait phone at 320 DPI with no notch.
 class Screen {
-public:
+  public:
     static int width() { return s_width; }
     static int height() { return s_height; }
     static float dpi() { return s_dpi; }
@@ -16,7 +16,7 @@ public:
     static void Set(int width, int height, float dpi);
     static void SetSafeArea(glm::vec4 area) { s_safeArea = area; }
 
-private:
+  private:
     inline static int s_width = 720;
     inline static int s_height = 1280;
     inline static float s_dpi = 320.0f;

@@ -5,7 +5,7 @@ namespace Engine {
 // The game and unscaled clocks, advanced by the frame loop. Nothing changes the time scale, so both
 // advance alike; they are kept apart because delayed calls count unscaled time and waits game time.
 class Time {
-public:
+  public:
     static constexpr float FixedDeltaTime = 0.02f;
 
     static double time() { return s_time; }
@@ -18,7 +18,7 @@ public:
     static void BeginFrame(float deltaTime);
     static void Reset();
 
-private:
+  private:
     inline static double s_time = 0.0;
     inline static float s_deltaTime = 0.0f;
     inline static double s_unscaledTime = 0.0;

@@ -18,7 +18,7 @@ struct Touch {
 // (the mouse, or the first touch), its buttons and keys. Screen points are in pixels, origin bottom left.
 // "Down" and "Up" flags hold for the one frame in which they happened.
 class Input {
-public:
+  public:
     static const std::vector<Touch>& Touches() { return s_touches; }
     static int TouchCount() { return static_cast<int>(s_touches.size()); }
     static glm::vec2 MousePosition() { return s_mousePosition; }
@@ -36,7 +36,7 @@ public:
     static void PressKey(int key);
     static void Reset();
 
-private:
+  private:
     static constexpr int ButtonCount = 3;
     inline static std::vector<Touch> s_touches;
     inline static glm::vec2 s_mousePosition{0.0f};

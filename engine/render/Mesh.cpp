@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/content/ContentFiles.h"
 #include "engine/render/ObjFile.h"
 #include "engine/render/Primitives.h"
 

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "engine/content/ContentFiles.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/content/ContentFiles.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Engine::Texture);
 

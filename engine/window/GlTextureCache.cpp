@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {

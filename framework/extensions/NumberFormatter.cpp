@@ -1,7 +1,7 @@
 #include "framework/extensions/NumberFormatter.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+#include <cstdint>
 
 namespace Quillon::Extensions {
 

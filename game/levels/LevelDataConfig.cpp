@@ -15,6 +15,8 @@ LevelData* LevelDataConfig::GetData(int level) const {
     return levelData[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
 }
 
-void LevelDataConfig::Fields(Engine::FieldVisitor& f) { Engine::BindRefs(f, "levelData", levelData); }
+void LevelDataConfig::Fields(Engine::FieldVisitor& f) {
+    Engine::BindRefs(f, "levelData", levelData);
+}
 
 }  // namespace Gameplay::Levels

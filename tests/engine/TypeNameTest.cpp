@@ -4,7 +4,7 @@
 
 namespace Quillon::Services::Samples {
 class ISampleService {
-public:
+  public:
     virtual ~ISampleService() = default;
 };
 class SampleService : public ISampleService {};

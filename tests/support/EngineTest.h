@@ -13,7 +13,7 @@ namespace Testing {
 // A fixture with fresh engine globals (clocks, input, tweens, random seed), a scene of its own that is
 // not started until the test says so, and a frame loop over it. Log lines are captured, not printed.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest();
     ~EngineTest() override;
 

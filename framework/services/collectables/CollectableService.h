@@ -23,9 +23,10 @@ class CollectableWallet;
 // resource already taken is logged and left out of the lookup.
 class CollectableService final : public ICollectableService {
   public:
-    CollectableService(const CollectableInitialDataProvider& collectableInitialDataProvider,
-                       const ::Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
-                       Resettables::IResettableService& resettableService);
+    CollectableService(
+        const CollectableInitialDataProvider& collectableInitialDataProvider,
+        const ::Gameplay::UserInterface::HappinessRatioVisualConfig* happinessRatioVisualConfig,
+        Resettables::IResettableService& resettableService);
     ~CollectableService() override;
 
     ::Gameplay::UserInterface::HappinessWallet* HappinessWallet() const override {
