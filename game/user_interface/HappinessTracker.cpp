@@ -1,19 +1,24 @@
 #include "game/user_interface/HappinessTracker.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "framework/extensions/IntExtension.h"
 
 namespace Gameplay::UserInterface {
 
 void HappinessTracker::AdjustHappiness(int amount, float& normalizedHappiness) {
-    _currentHappiness = std::min(_currentHappiness + amount, _maxHappiness);
+    _currentHappiness =
+        std::min(Quillon::Extensions::IntExtension::ClampedSum(_currentHappiness, amount), _maxHappiness);
     TryMaintainPositiveHappiness(amount);
     normalizedHappiness = GetNormilizedHappineess();
 }
 
 bool HappinessTracker::TryRemove(int amount, float& normalizedHappiness) {
     normalizedHappiness = GetNormilizedHappineess();
-    if (_currentHappiness - amount < 0) return false;
-    _currentHappiness -= amount;
+    const std::int64_t rest = std::int64_t{_currentHappiness} - amount;
+    if (rest < 0) return false;
+    _currentHappiness = Quillon::Extensions::IntExtension::ClampedSum(rest, 0);
     normalizedHappiness = GetNormilizedHappineess();
     return true;
 }

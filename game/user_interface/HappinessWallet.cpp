@@ -1,5 +1,6 @@
 #include "game/user_interface/HappinessWallet.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/extensions/IntExtension.h"
 #include "framework/services/collectables/CollectableSender.h"
 #include "framework/services/collectables/ICollectableAnimationData.h"
 #include "framework/services/collectables/ICollectableInitialDataProvider.h"
@@ -75,7 +77,7 @@ bool HappinessWallet::TryToRemove(int amount) {
 }
 
 void HappinessWallet::Remove(int amount, std::function<void()> onCompleted, Engine::Sprite* icon) {
-    Add(-amount, false);
+    Add(Quillon::Extensions::IntExtension::ClampedSum(0, -std::int64_t{amount}), false);
     _emojiAnimator.Show(icon);
     if (onCompleted) onCompleted();
 }

@@ -1,6 +1,7 @@
 #include "framework/services/collectables/CollectableWallet.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/extensions/IntExtension.h"
 #include "framework/extensions/NumberFormatter.h"
 #include "framework/services/collectables/CollectableSender.h"
 #include "framework/services/collectables/ICollectableAnimationData.h"
@@ -18,6 +20,8 @@
 namespace Quillon::Services::Collectables {
 
 namespace {
+using Extensions::IntExtension;
+
 glm::vec3 anchoredPositionOf(const Engine::RectTransform* rect) {
     if (!rect) return glm::vec3(0.0f);
     const glm::vec2 position = rect->AnchoredPosition();
@@ -59,7 +63,8 @@ void CollectableWallet::Set(int amount) {
 void CollectableWallet::Add(int amount, bool isNeededAnimation) {
     if (isNeededAnimation) _animator.PlayAmountAnimation();
     // A gain adds exactly, debt or not; a loss stops at 0 and never deepens a debt.
-    const int next = amount >= 0 ? m_Amount + amount : std::max(std::min(m_Amount, 0), m_Amount + amount);
+    const int sum = IntExtension::ClampedSum(m_Amount, amount);
+    const int next = amount >= 0 ? sum : std::max(std::min(m_Amount, 0), sum);
     change(next);
 }
 
@@ -81,13 +86,13 @@ void CollectableWallet::AddWithAnimation(int amount, Engine::RectTransform* star
 }
 
 bool CollectableWallet::TryToRemove(int amount) {
-    const int rest = m_Amount - amount;
+    const std::int64_t rest = std::int64_t{m_Amount} - amount;
     if (rest < 0) {
         _animator.Shake();
         return false;
     }
     _animator.PlayAmountAnimation();
-    change(rest);
+    change(IntExtension::ClampedSum(rest, 0));
     if (CollectableSender* sender = _componentProvider.CollectableSender())
         sender->Burst(_componentProvider.TargetTransform(), amount, nullptr);
     else
@@ -96,7 +101,7 @@ bool CollectableWallet::TryToRemove(int amount) {
 }
 
 void CollectableWallet::Remove(int amount, std::function<void()> onCompleted, Engine::Sprite*) {
-    change(m_Amount - amount);
+    change(IntExtension::ClampedSum(m_Amount, -std::int64_t{amount}));
     if (CollectableSender* sender = _componentProvider.CollectableSender()) {
         sender->Burst(_componentProvider.TargetTransform(), amount, std::move(onCompleted));
     } else {

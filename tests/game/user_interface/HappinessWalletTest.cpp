@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,24 @@ TEST_F(HappinessMeter, GainsAreCappedAtTheCeilingAndAlwaysLeaveHappinessPositive
         RunSeconds(0.5);
         EXPECT_FLOAT_EQ(slider->Value(), c.slider) << c.initial << " + " << c.amount;
     }
+}
+
+TEST_F(HappinessMeter, SumsAtTheEndsOfTheIntRangeStopThereInsteadOfWrappingRound) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    Load(kLeast + 5, kMost);
+    wallet->Add(-10, false);
+    EXPECT_EQ(wallet->Amount(), kLeast) << "a loss at the bottom stops there";
+    EXPECT_FALSE(wallet->TryToRemove(1)) << "nothing is there to take";
+    EXPECT_EQ(wallet->Amount(), kLeast);
+    wallet->Remove(kLeast, nullptr, nullptr);
+    EXPECT_EQ(wallet->Amount(), 1) << "removing the lowest amount is the largest gain, and a gain leaves 1";
+
+    Load(kMost - 5, kMost);
+    wallet->Add(10, false);
+    EXPECT_EQ(wallet->Amount(), kMost) << "a gain at the ceiling stops there";
+    EXPECT_TRUE(wallet->TryToRemove(kMost));
+    EXPECT_EQ(wallet->Amount(), 0);
 }
 
 TEST_F(HappinessMeter, SettingClampsToTheRangeAndRemovingOnlyWhatIsThere) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/vec3.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,8 @@ TEST_F(BudgetWallet, StartsFromTheStoredAmountAndShowsItShort) {
 }
 
 TEST_F(BudgetWallet, EveryImmediateChangeIsPersistedShownAndTracedOnce) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
     struct Case {
         const char* name;
         int before;
@@ -138,6 +141,21 @@ TEST_F(BudgetWallet, EveryImmediateChangeIsPersistedShownAndTracedOnce) {
          true},
         {"a free payment on a debt is refused", -5, [](CollectableWallet& w) { return w.TryToRemove(0); }, -5,
          false, false},
+        // At the ends of the stored range nothing wraps round: the amount stops at the end it ran into.
+        {"a gain at the top stays at the top", kMost - 5, add(10), kMost, true, true},
+        {"the largest gain on the deepest debt", kLeast, add(kMost), -1, true, true},
+        {"a loss at the bottom leaves the debt as it is", kLeast, add(-10), kLeast, true, true},
+        {"the largest loss on a full wallet stops at zero", kMost, add(kLeast), 0, true, true},
+        {"remove at the bottom stays at the bottom", kLeast + 5,
+         [](CollectableWallet& w) {
+             w.Remove(10, nullptr, nullptr);
+             return true;
+         },
+         kLeast, true, true},
+        {"a price on the deepest debt is refused", kLeast,
+         [](CollectableWallet& w) { return w.TryToRemove(1); }, kLeast, false, false},
+        {"a full wallet pays the largest price", kMost,
+         [](CollectableWallet& w) { return w.TryToRemove(kMost); }, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
