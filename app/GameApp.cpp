@@ -76,9 +76,7 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
     const bool realTime = window && window->VideoDriver() != "offscreen";
     bool screenshotPending = window && !options.screenshotFile.empty();
 
-    std::vector<ScriptedTap> taps = options.taps;
-    if (!options.tapScript.empty()) TapScript::ReadFile(options.tapScript, taps);
-    TapScript script(std::move(taps));
+    TapScript script(options.taps);
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(options.seed.value_or(0));
     LevelCounter levels;

@@ -1,9 +1,44 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "app/TapScript.h"
 
 namespace App {
+
+namespace {
+
+// False, with its line, when the option's value is below 0 (or not a number at all).
+bool notNegative(const char* option, double value) {
+    if (value >= 0.0) return true;
+    std::fprintf(stderr, "%s wants a value of 0 or more, not %s\n", option, fmt::format("{}", value).c_str());
+    return false;
+}
+
+}  // namespace
+
+bool Validate(Options& options) {
+    std::vector<std::pair<const char*, double>> values;
+    if (options.levels) values.emplace_back("--levels", *options.levels);
+    if (options.frames) values.emplace_back("--frames", static_cast<double>(*options.frames));
+    if (options.seconds) values.emplace_back("--seconds", *options.seconds);
+    for (const ScriptedTap& tap : options.taps) values.emplace_back("--at", tap.at);
+    values.emplace_back("--at", options.screenshotAt);
+    for (const auto& [option, value] : values)
+        if (!notNegative(option, value)) return false;
+    std::error_code ec;
+    if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec)) {
+        std::fprintf(stderr, "--content: there is no folder %s\n", options.contentDir.c_str());
+        return false;
+    }
+    // The reader names the file and the line when it refuses.
+    return options.tapScript.empty() || TapScript::ReadFile(options.tapScript, options.taps);
+}
 
 std::string DefaultContentDir(const std::string& executablePath) {
     namespace fs = std::filesystem;

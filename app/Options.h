@@ -23,7 +23,7 @@ struct Options {
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::vector<ScriptedTap> taps;
-    std::string tapScript;
+    std::string tapScript;  // read into `taps` by Validate
     std::string traceFile;
     // Without --headless: the window's size, and a screenshot of the first frame at or after a game second.
     int windowWidth = 720;
@@ -31,6 +31,11 @@ struct Options {
     std::string screenshotFile;
     double screenshotAt = 0.0;
 };
+
+// Refuses what cannot make a sensible run and reads the tap script's taps after the --tap ones. False,
+// with one line on standard error, when a count or a time is negative, the content folder is missing, or
+// the tap script is missing or malformed: a run without them would not be the run that was asked for.
+bool Validate(Options& options);
 
 // Reads "WxH" ("720x1280"); false unless both are positive whole numbers.
 bool ParseWindowSize(const std::string& text, int& width, int& height);

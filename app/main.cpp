@@ -61,6 +61,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window wants WIDTHxHEIGHT, such as 720x1280\n");
         return 2;
     }
+    if (tapTimes.size() > tapPaths.size()) {
+        std::fprintf(stderr, "--at without a matching --tap\n");
+        return 2;
+    }
+    for (std::size_t i = 0; i < tapPaths.size(); ++i)
+        options.taps.push_back({tapPaths[i], i < tapTimes.size() ? tapTimes[i] : 0.0});
+    if (!App::Validate(options)) return 2;
     if (options.headless && !options.screenshotFile.empty()) {
         std::fprintf(
             stderr,
@@ -68,12 +75,6 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    if (tapTimes.size() > tapPaths.size()) {
-        std::fprintf(stderr, "--at without a matching --tap\n");
-        return 2;
-    }
-    for (std::size_t i = 0; i < tapPaths.size(); ++i)
-        options.taps.push_back({tapPaths[i], i < tapTimes.size() ? tapTimes[i] : 0.0});
     if (options.contentDir.empty()) options.contentDir = App::DefaultContentDir(argv[0]);
     if (options.prefsFile.empty()) options.prefsFile = App::DefaultPrefsFile();
     return App::Run(options);
