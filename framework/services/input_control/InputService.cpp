@@ -49,8 +49,10 @@ void InputService::onInputUp(glm::vec2 position) {
     if (m_InteractionInputModule) m_InteractionInputModule->OnInputUp(position);
 }
 
+// Switching off ends a held press where the pointer is, so a listener that saw the press also sees its
+// release at a real position; with no press held nothing is raised.
 void InputService::SetActive(bool value) {
-    if (!value) onInputUp(glm::vec2(0.0f));
+    if (!value && m_SimpleInputModule.IsInputDown()) onInputUp(Engine::Input::MousePosition());
     m_IsActive = value;
 }
 

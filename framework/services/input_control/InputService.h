@@ -20,7 +20,8 @@ class InputListener;
 // drag module's events (pixel positions) while it is active; it is created inactive. Every fixed step
 // the drag module measures the held press and the joystick follows the pointer; every frame the pinch,
 // the on-screen joystick and the dragged object follow. Ticks run whether or not the service is active.
-// Reset drops the listener subscriptions for good.
+// Switching it off during a held press releases the press at the pointer's position. Reset drops the
+// listener subscriptions for good.
 class InputService final : public IInputService,
                            public Tickable::IUpdateTickable,
                            public Tickable::IFixedUpdateTickable,

@@ -34,7 +34,10 @@ void ScreenData::CalculateData(bool i_LogData) {
     m_OriginalDPI = (metrics.xdpi + metrics.ydpi) * 0.5f;
     m_ScalingVector = {1.0f, 1.0f};
     m_Scaling = (m_ScalingVector.x + m_ScalingVector.y) * 0.5f;
-    m_FinalDPI = m_OriginalDPI == 0.0f ? FallbackDPI : Engine::Screen::dpi() / m_Scaling;
+    // A display that reports no DPI, or a nonsensical one (0, negative, not a number), is measured at the
+    // fallback, so no input distance ever divides by zero.
+    const float screenDpi = Engine::Screen::dpi() / m_Scaling;
+    m_FinalDPI = m_OriginalDPI > 0.0f && screenDpi > 0.0f ? screenDpi : FallbackDPI;
     m_ScreenSizeInch = m_OriginalRes / m_FinalDPI;
     m_ScreenSizeCm = m_ScreenSizeInch * 2.54f;
 

@@ -5,9 +5,9 @@
 namespace Quillon::Services::InputControl {
 
 // The screen measured for input: every input distance in inches is a pixel distance divided by
-// FinalDPI. FinalDPI is the screen's own DPI, or 320 when the display reports no DPI at all. This build
-// has no separate display-metrics query: the display's horizontal and vertical DPI are both the screen's
-// DPI, so a screen that reports 0 is measured at 320 and FinalDPI is never 0.
+// FinalDPI. FinalDPI is the screen's own DPI, or 320 when the display reports no usable DPI (0 or below).
+// This build has no separate display-metrics query: the display's horizontal and vertical DPI are both the
+// screen's DPI, so FinalDPI is never 0 or negative.
 class ScreenData {
   public:
     static constexpr float FallbackDPI = 320.0f;

@@ -53,7 +53,8 @@ TEST_F(InputServiceTest, PressAndReleaseCarryTheEventsPixelPositions) {
 
 struct DragCase {
     glm::vec2 sensitivity;
-    std::string expected;  // after moving 2 inches right and 1 inch up
+    glm::vec2 moveTo;  // from the press at (100, 100) pixels, in one fixed step
+    std::string expected;
 };
 
 class InputServiceDragTest : public InputServiceTest, public ::testing::WithParamInterface<DragCase> {};
@@ -66,7 +67,7 @@ TEST_P(InputServiceDragTest, DragsAreMeasuredInInchesTimesTheSensitivityAtEachFi
     Step(2);  // holding still
     EXPECT_EQ(Heard(), Strings{"down 100,100"});
 
-    MoveTo({300, 200});
+    MoveTo(c.moveTo);
     Step();
     EXPECT_EQ(Heard(), (Strings{"drag " + c.expected, "delta " + c.expected}));
     EXPECT_EQ(text(input.BaseInput().Drag()), c.expected);
@@ -77,30 +78,48 @@ TEST_P(InputServiceDragTest, DragsAreMeasuredInInchesTimesTheSensitivityAtEachFi
     EXPECT_EQ(input.BaseInput().DeltaDrag(), glm::vec2(0));
 
     Release();
-    EXPECT_EQ(Heard(), Strings{"up 300,200"});
+    EXPECT_EQ(Heard(), Strings{"up " + text(c.moveTo)});
     EXPECT_EQ(input.BaseInput().Drag(), glm::vec2(0));
     Step();
     EXPECT_TRUE(Heard().empty());  // no press held, no drag measured
 }
 
 INSTANTIATE_TEST_SUITE_P(Sensitivities, InputServiceDragTest,
-                         ::testing::Values(DragCase{{1, 1}, "2,1"}, DragCase{{2, 0.5f}, "4,0.5"}));
+                         ::testing::Values(DragCase{{1, 1}, {300, 100}, "2,0"},
+                                           DragCase{{1, 1}, {300, 200}, "2,1"},
+                                           DragCase{{2, 0.5f}, {300, 200}, "4,0.5"},
+                                           DragCase{{1, 1}, {50, 25}, "-0.5,-0.75"}));
 
-TEST_F(InputServiceTest, SwitchingOffEndsAHeldPressWithAReleaseAtZero) {
+TEST_F(InputServiceTest, SwitchingOffEndsAHeldPressWhereThePointerIs) {
     auto& input = Build();
     input.SetActive(true);
     Press({300, 500});
     MoveTo({400, 500});
+    Step();
+    EXPECT_EQ(Heard(), (Strings{"down 300,500", "drag 1,0", "delta 1,0"}));
     input.SetActive(false);
     EXPECT_FALSE(input.BaseInput().IsInputDown());
     EXPECT_EQ(input.BaseInput().Drag(), glm::vec2(0));
-    EXPECT_EQ(Heard(), (Strings{"down 300,500", "up 0,0"}));
+    EXPECT_EQ(Heard(), Strings{"up 400,500"});
 
     input.SetActive(false);
     Step(2);
     Release();
     Press({300, 500});
     EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(InputServiceTest, SwitchingOffWithNoPressHeldRaisesNothing) {
+    auto& input = Build();
+    input.SetActive(true);
+    Press({300, 500});
+    Release();
+    EXPECT_EQ(Heard(), (Strings{"down 300,500", "up 300,500"}));
+    input.SetActive(false);
+    EXPECT_TRUE(Heard().empty()) << "no release at (0, 0) or anywhere else";
+    input.SetActive(true);
+    Press({10, 20});
+    EXPECT_EQ(Heard(), Strings{"down 10,20"}) << "on again, presses are heard";
 }
 
 TEST_F(InputServiceTest, ResetLetsGoOfTheListenerForGood) {

@@ -24,10 +24,9 @@ TEST_F(ScreenDataTest, MeasuresAtTheScreensDpiOrAt320WhenTheDisplayReportsNone) 
         glm::vec2 inches;
     };
     const Case cases[] = {
-        {720, 1280, 320.0f, 320.0f, {2.25f, 4.0f}},
-        {1080, 1920, 480.0f, 480.0f, {2.25f, 4.0f}},
-        {1000, 2000, 250.0f, 250.0f, {4.0f, 8.0f}},
-        {720, 1280, 0.0f, 320.0f, {2.25f, 4.0f}},
+        {720, 1280, 320.0f, 320.0f, {2.25f, 4.0f}}, {1080, 1920, 480.0f, 480.0f, {2.25f, 4.0f}},
+        {1000, 2000, 250.0f, 250.0f, {4.0f, 8.0f}}, {720, 1280, 0.0f, 320.0f, {2.25f, 4.0f}},
+        {720, 1280, -96.0f, 320.0f, {2.25f, 4.0f}}, {0, 0, 0.0f, 320.0f, {0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dpi);
