@@ -157,6 +157,13 @@ class ShippedContent : public ::testing::Test {
             if (e && e->Stats().Type() == type) ++n;
         return n;
     }
+    // The core events in the order the level serves them.
+    std::vector<const Event*> coreEvents() const {
+        std::vector<const Event*> core;
+        for (const Event* e : pool->EventProvider().Events())
+            if (e && e->Stats().Type() == EventStats::EventType::Core) core.push_back(e);
+        return core;
+    }
     int stagePool(Stage stage) const {
         int n = 0;
         for (const Event* e : pool->EventProvider().Events())
@@ -269,6 +276,133 @@ TEST_F(ShippedContent, EveryEventCanBePlayedAndFitsTheEventPopup) {
     }
     for (const Outcome* outcome : graph.outcomes) EXPECT_GE(outcome->ChanceWeight(), 0) << outcome->Id();
     for (const Event* event : graph.events) EXPECT_GE(event->ChanceWeight(), 0) << event->Id();
+}
+
+// The positions (0-based) at which a level may serve an event: a core event at its placement or later,
+// a stage event at the free positions its stage covers, an event on a countdown anywhere.
+std::vector<int> ServingPositions(const Event& event, int coreIndex, const std::vector<int>& placements,
+                                  int amount) {
+    const std::set<int> taken(placements.begin(), placements.end());
+    std::vector<int> positions;
+    for (int position = 0; position < amount; ++position) {
+        const int number = position + 1;
+        if (coreIndex >= 0) {
+            if (coreIndex < static_cast<int>(placements.size()) && position >= placements[coreIndex])
+                positions.push_back(position);
+        } else if (event.TriggerAfterTimer >= 0) {
+            positions.push_back(position);
+        } else if (!taken.count(position)) {
+            const Stage stage = number <= kPreparationLast ? Stage::Preperation : Stage::Celebration;
+            if (number <= kCelebrationLast && event.Stats().Stage() == stage) positions.push_back(position);
+        }
+    }
+    return positions;
+}
+
+// Every outcome that can run as part of one event: its pre-event, its answers and their follow-ups.
+void CollectOutcomes(const Outcome* outcome, std::set<const Outcome*>& into) {
+    if (!outcome || !into.insert(outcome).second) return;
+    for (const Outcome* followUp : outcome->OutcomeProbabilities()) CollectOutcomes(followUp, into);
+}
+
+TEST_F(ShippedContent, EveryLevelReadsAsADayInOrder) {
+    // Preparation first, then the ceremony (the first two core events: the bride arrives, the vows), then
+    // the party, whose random draws come after the vows and between the remaining core moments.
+    for (const LevelData* level : levels) {
+        const auto& data = level->OccasionData();
+        std::vector<int> placements(data.CoreEventsPlacement().begin(), data.CoreEventsPlacement().end());
+        std::sort(placements.begin(), placements.end());
+        ASSERT_GE(placements.size(), 2u) << level->Id() << " has no ceremony";
+        const std::set<int> taken(placements.begin(), placements.end());
+        for (int position = 0; position < data.EventAmount(); ++position) {
+            if (taken.count(position)) continue;
+            if (position + 1 <= kPreparationLast) {
+                EXPECT_LT(position, placements.front())
+                    << level->Id() << " draws a preparation event as event " << position + 1
+                    << ", after the ceremony has begun";
+            } else {
+                EXPECT_GT(position, placements[1])
+                    << level->Id() << " draws a party event as event " << position + 1 << ", before the vows";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedContent, NoEventOnACountdownCanTakeTheLastCorePlacement) {
+    // A countdown event that is ready at a core placement is served there and pushes the core event to a
+    // later position; a free position before the last placement absorbs the push, otherwise the level's
+    // last core event is never served. Every countdown that can be waiting at once needs its own free
+    // position, so each is held to that many.
+    const std::vector<const Event*> core = coreEvents();
+    struct Countdown {
+        const Event* from;
+        const Event* unlocked;
+    };
+    std::vector<Countdown> countdowns;
+    for (const Event* event : graph.events) {
+        std::set<const Outcome*> outcomes;
+        CollectOutcomes(event->PreEvent(), outcomes);
+        for (const Outcome* answer : event->Outcomes()) CollectOutcomes(answer, outcomes);
+        for (const Outcome* outcome : outcomes)
+            for (const Event* unlocked : outcome->PossibleEvents())
+                if (unlocked && unlocked->TriggerAfterTimer >= 0) countdowns.push_back({event, unlocked});
+    }
+    const int waitingAtOnce = static_cast<int>(countdowns.size());
+
+    for (const LevelData* level : levels) {
+        const auto& data = level->OccasionData();
+        std::vector<int> placements(data.CoreEventsPlacement().begin(), data.CoreEventsPlacement().end());
+        std::sort(placements.begin(), placements.end());
+        if (placements.empty()) continue;
+        const int last = placements.back();
+        const std::set<int> taken(placements.begin(), placements.end());
+        for (const Countdown& countdown : countdowns) {
+            const auto it = std::find(core.begin(), core.end(), countdown.from);
+            const int coreIndex = it == core.end() ? -1 : static_cast<int>(it - core.begin());
+            for (int served : ServingPositions(*countdown.from, coreIndex, placements, data.EventAmount())) {
+                const int ready = served + 1 + countdown.unlocked->TriggerAfterTimer;
+                if (ready > last) continue;
+                int free = 0;
+                for (int position = ready; position < last; ++position) free += taken.count(position) ? 0 : 1;
+                EXPECT_GE(free, waitingAtOnce)
+                    << level->Id() << ": " << countdown.unlocked->Id() << ", unlocked by "
+                    << countdown.from->Id() << " as event " << served + 1 << ", is ready as event "
+                    << ready + 1 << " and can push the last core event out of the level";
+            }
+        }
+    }
+}
+
+// True when choosing the outcome shows the player something: a summary, a price, a reaction, or a
+// follow-up that does.
+bool GivesFeedback(const Outcome& outcome) {
+    if (outcome.NeedSummary()) return true;
+    const auto& resources = outcome.Resources();
+    int budget = 0;
+    if (outcome.ShowMoneyOnStart() &&
+        resources.TryGetValue(Quillon::Services::Collectables::eResource::EventBudget, budget) && budget < 0)
+        return true;
+    const auto& reaction = outcome.CharacterReactionData();
+    int guests = 0;
+    const bool someReact = reaction.TryGetFixedAmount(guests) ? guests > 0 : reaction.GetRatio() > 0;
+    if (reaction.ReactionType() != Gameplay::Characters::Reactions::ReactionType::None && someReact)
+        return true;
+    if (outcome.NeedSpecificCharacterReaction() && outcome.SpecificCharacterReactions().Count() > 0)
+        return true;
+    const auto& followUps = outcome.OutcomeProbabilities();
+    return !followUps.empty() && std::all_of(followUps.begin(), followUps.end(), [&](const Outcome* f) {
+        return f && (f == &outcome || GivesFeedback(*f));
+    });
+}
+
+TEST_F(ShippedContent, EveryAnswerShowsThePlayerSomething) {
+    for (const Outcome* answer : graph.answers) EXPECT_TRUE(GivesFeedback(*answer)) << answer->Id();
+}
+
+TEST_F(ShippedContent, SomeOutcomeShowsItsSummaryBeforeItsScene) {
+    EXPECT_TRUE(std::any_of(graph.outcomes.begin(), graph.outcomes.end(), [](const Outcome* outcome) {
+        return outcome->ShowSummaryBeforeImplementation() && outcome->NeedSummary();
+    }));
 }
 
 }  // namespace

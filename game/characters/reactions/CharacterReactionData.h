@@ -10,6 +10,12 @@ namespace Gameplay::Characters::Reactions {
 class CharacterReactionData {
   public:
     Reactions::ReactionType ReactionType() const { return _reactionType; }
+    // The number of guests that react, truncated toward zero; false (and -1) when the record is a share.
+    bool TryGetFixedAmount(int& amount) const {
+        amount = isFixedAmount ? static_cast<int>(reactedAmount) : -1;
+        return isFixedAmount;
+    }
+    float GetRatio() const { return reactedAmount; }
 
     void Fields(Engine::FieldVisitor& f) {
         f.Field("isFixedAmount", isFixedAmount);
