@@ -22,6 +22,9 @@
 #include "framework/services/levels/LevelProvider.h"
 #include "framework/services/levels/LevelSaver.h"
 #include "framework/services/levels/LevelService.h"
+#include "framework/services/pools/IPoolProvider.h"
+#include "framework/services/pools/PoolBase.h"
+#include "framework/services/pools/PoolService.h"
 #include "framework/services/resettables/ResettableService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/BaseDataSaver.h"
@@ -85,6 +88,10 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     serviceLocator.RegisterSingle<Haptic::IHapticService>(
         &m_Store.Make<Haptic::HapticService>(savingService.AudioOptionsKeeper().Vibration()));
 
+    serviceLocator.RegisterSingle<Pools::IPoolService>(
+        &m_Store.Make<Pools::PoolService>(m_ComponentsProvider.PoolProvider()));
+    if (auto* pools = m_ComponentsProvider.PoolProvider()) InitPools(pools->Pools(), serviceLocator);
+
     serviceLocator.RegisterSingle<Ads::IAdsService>(&m_Store.Make<Ads::AdsService>());
 
     serviceLocator.RegisterSingle<Resettables::IResettableService>(resettableService);
@@ -115,6 +122,11 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     serviceLocator.RegisterSingle<Tutorials::ITutorialService>(&m_Store.Make<Tutorials::TutorialService>(
         hud ? hud->TutorialComponentProvider() : nullptr, serviceLocator));
     return true;
+}
+
+void ServiceRegistrator::InitPools(const std::vector<Pools::PoolBase*>& pools,
+                                   IServiceLocator& serviceLocator) {
+    for (Pools::PoolBase* pool : pools) pool->Init(serviceLocator);
 }
 
 Levels::LevelSaver ServiceRegistrator::getLevelSaver(Savings::SavingService& savingService) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace Quillon::Services {
 class IServiceComponentsProvider;
 class IServiceLocator;
@@ -7,6 +9,9 @@ class ServiceLocator;
 }  // namespace Quillon::Services
 namespace Quillon::Services::Levels {
 class LevelSaver;
+}
+namespace Quillon::Services::Pools {
+class PoolBase;
 }
 namespace Quillon::Services::Savings {
 class SavingService;
@@ -39,6 +44,9 @@ class ServiceRegistrator {
     void TrySetupShortcutProcessor(States::IGameStateMachine&, Services::IServiceLocator&) {}
 
   private:
+    // Hands every pool the locator, in the provider's order.
+    static void InitPools(const std::vector<Services::Pools::PoolBase*>& pools,
+                          Services::IServiceLocator& serviceLocator);
     // A level saver over the saving service's data saver; registration makes its own in place.
     Services::Levels::LevelSaver getLevelSaver(Services::Savings::SavingService& savingService);
 

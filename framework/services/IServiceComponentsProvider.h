@@ -6,6 +6,9 @@ class IAudioSourceProvider;
 namespace Quillon::Services::InputControl {
 class IInputComponentProvider;
 }
+namespace Quillon::Services::Pools {
+class IPoolProvider;
+}
 namespace Quillon::Services::Tickable {
 class ITickProcessorService;
 }
@@ -31,6 +34,7 @@ class IServiceComponentsProvider {
     virtual ~IServiceComponentsProvider() = default;
     virtual Audio::IAudioSourceProvider* AudioSourceProvider() const = 0;
     virtual InputControl::IInputComponentProvider* InputComponentProvider() const = 0;
+    virtual Pools::IPoolProvider* PoolProvider() const = 0;
     virtual Tickable::ITickProcessorService* TickProcessorService() const = 0;
     virtual Infrastructure::Cameras::CameraProvider* CameraProvider() const = 0;
     virtual Levels::ILevelProvider* LevelProvider() const = 0;

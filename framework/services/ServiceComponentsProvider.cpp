@@ -7,6 +7,7 @@
 #include "framework/services/gameplay_objects/GameplayObjectProvider.h"
 #include "framework/services/input_control/InputComponentProvider.h"
 #include "framework/services/levels/LevelProvider.h"
+#include "framework/services/pools/PoolProvider.h"
 #include "framework/services/tickable/TickProcessorService.h"
 #include "framework/services/user_interface/UserInterfaceComponentProvider.h"
 
@@ -20,6 +21,10 @@ Audio::IAudioSourceProvider* ServiceComponentsProvider::AudioSourceProvider() co
 
 InputControl::IInputComponentProvider* ServiceComponentsProvider::InputComponentProvider() const {
     return m_InputComponentProvider;
+}
+
+Pools::IPoolProvider* ServiceComponentsProvider::PoolProvider() const {
+    return m_PoolProvider;
 }
 
 Tickable::ITickProcessorService* ServiceComponentsProvider::TickProcessorService() const {
@@ -38,6 +43,7 @@ void ServiceComponentsProvider::setRefs() {
     m_TickProcessorService = gameObject().GetComponentInChildren<Tickable::TickProcessorService>();
     m_AudioSourceProvider = gameObject().GetComponentInChildren<Audio::AudioSourceProvider>();
     m_InputComponentProvider = gameObject().GetComponentInChildren<InputControl::InputComponentProvider>();
+    m_PoolProvider = gameObject().GetComponentInChildren<Pools::PoolProvider>();
     m_UiComponentProvider =
         gameObject().GetComponentInChildren<UserInterface::UserInterfaceComponentProvider>();
     m_CameraProvider = gameObject().GetComponentInChildren<Infrastructure::Cameras::CameraProvider>();

@@ -9,6 +9,9 @@ class AudioSourceProvider;
 namespace Quillon::Services::InputControl {
 class InputComponentProvider;
 }
+namespace Quillon::Services::Pools {
+class PoolProvider;
+}
 namespace Quillon::Services::Tickable {
 class TickProcessorService;
 }
@@ -25,6 +28,7 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
   public:
     Audio::IAudioSourceProvider* AudioSourceProvider() const override;
     InputControl::IInputComponentProvider* InputComponentProvider() const override;
+    Pools::IPoolProvider* PoolProvider() const override;
     Tickable::ITickProcessorService* TickProcessorService() const override;
     Infrastructure::Cameras::CameraProvider* CameraProvider() const override { return m_CameraProvider; }
     Levels::ILevelProvider* LevelProvider() const override;
@@ -43,6 +47,7 @@ class ServiceComponentsProvider final : public Engine::Component, public IServic
     Tickable::TickProcessorService* m_TickProcessorService = nullptr;
     Audio::AudioSourceProvider* m_AudioSourceProvider = nullptr;
     InputControl::InputComponentProvider* m_InputComponentProvider = nullptr;
+    Pools::PoolProvider* m_PoolProvider = nullptr;
     Infrastructure::Cameras::CameraProvider* m_CameraProvider = nullptr;
     Levels::LevelProvider* m_LevelProvider = nullptr;
     UserInterface::UserInterfaceComponentProvider* m_UiComponentProvider = nullptr;

@@ -15,11 +15,13 @@
 #include "framework/services/input_control/IInputService.h"
 #include "framework/services/input_control/InputComponentProvider.h"
 #include "framework/services/input_control/InputListener.h"
+#include "framework/services/pools/IPoolService.h"
 #include "framework/services/resettables/ResettableService.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/ISavingService.h"
 #include "framework/services/user_interface/UserInterfaceComponentProvider.h"
 #include "framework/tutorials/ITutorialService.h"
+#include "game/effects/EffectPool.h"
 #include "game/user_interface/HappinessWallet.h"
 #include "support/MainSceneTest.h"
 
@@ -41,6 +43,21 @@ TEST_F(ShippedRegistrationTest, AudioHapticAndAdsAreRegisteredOverTheScenesSourc
     ASSERT_NE(provider->SoundSource(), nullptr);
     EXPECT_EQ(provider->MusicSource()->gameObject().Name(), "Music Source");
     EXPECT_EQ(provider->SoundSource()->gameObject().Name(), "Sound Source");
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedRegistrationTest, ThePoolServiceHoldsTheScenesEffectPoolWithEveryHolderFree) {
+    auto* pools = Locator().GetSingle<Pools::IPoolService>();
+    ASSERT_NE(pools, nullptr);
+    auto* effects = pools->GetPool<Gameplay::Effects::EffectPool>();
+    ASSERT_NE(effects, nullptr);
+    Gameplay::Effects::EffectHolder* holder = effects->GetPoolable();
+    ASSERT_NE(holder, nullptr);
+    holder->Play(Gameplay::Effects::EffectEntity::EntityType::Spawning);
+    EXPECT_TRUE(holder->gameObject().ActiveInHierarchy());
+    RunSeconds(4.1);
+    EXPECT_FALSE(holder->gameObject().ActiveSelf());
+    EXPECT_EQ(effects->GetPoolable(), holder);
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
