@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/tween/TweenEngine.h"
@@ -17,6 +18,7 @@ void FrameLoop::RunFrame(float deltaTime) {
         m_scene.FixedUpdate();
     }
     m_scene.Update();
+    NavMesh::Step(Time::deltaTime());
     m_scene.ResumeRoutines();
     TweenEngine::Instance().Advance(Time::deltaTime(), Time::unscaledDeltaTime());
     PublisherSdk::Advance(Time::unscaledDeltaTime());

@@ -9,7 +9,8 @@ class Scene;
 // The engine's frame. Every frame runs, in this order:
 //   1. input: the backend's pointer and touch events go to the UI event system (press, release, click);
 //   2. fixed steps, as many as the accumulated game time allows (Time::FixedDeltaTime each): FixedUpdate;
-//   3. Update of every enabled component on an active object;
+//   3. Update of every enabled component on an active object, then navigation: the crowd of navigation
+//      agents advances by the frame's game time and each agent's object follows its agent (NavMesh.h);
 //   4. routines resume (their waits count game time);
 //   5. tweens and delayed calls advance (delayed calls count unscaled time), then the publisher SDK
 //      stand-in, which delivers its ready report here (unscaled time);

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Vibration.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -14,6 +15,7 @@ void ResetGlobalState() {
     TweenEngine::Instance().KillAll();
     Time::Reset();
     Input::Reset();
+    NavMesh::Clear();
     Random::Seed(1);
     Preferences::Close();
     PublisherSdk::Reset();

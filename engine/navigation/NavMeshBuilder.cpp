@@ -1,0 +1,156 @@
+#include "engine/navigation/NavMeshBuilder.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <glm/geometric.hpp>
+
+namespace Engine {
+
+void NavMeshDeleter::operator()(dtNavMesh* mesh) const {
+    dtFreeNavMesh(mesh);
+}
+
+namespace {
+
+struct HeightfieldDeleter {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactDeleter {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct ContoursDeleter {
+    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
+};
+struct PolyMeshDeleter {
+    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
+};
+struct DetailDeleter {
+    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
+};
+
+constexpr unsigned short WalkableFlag = 1;
+
+}  // namespace
+
+NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+    const int vertexCount = static_cast<int>(geometry.vertices.size());
+    const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
+    if (vertexCount == 0 || triangleCount == 0) return nullptr;
+
+    rcConfig cfg{};
+    cfg.cs = settings.cellSize;
+    cfg.ch = settings.cellHeight;
+    cfg.walkableSlopeAngle = settings.agentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8 * 8;
+    cfg.mergeRegionArea = 20 * 20;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = 6.0f * cfg.cs;
+    cfg.detailSampleMaxError = cfg.ch;
+    for (int i = 0; i < 3; ++i) {
+        cfg.bmin[i] = geometry.boundsMin[i];
+        cfg.bmax[i] = geometry.boundsMax[i];
+    }
+    // Voxels round a surface's height up to the next cell; starting the grid just under a cell below the
+    // box's floor keeps a floor at the box's bottom (the usual ground) at its own height.
+    cfg.bmin[1] -= 0.99f * cfg.ch;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+    if (cfg.width <= 0 || cfg.height <= 0) return nullptr;
+
+    rcContext ctx(false);
+    const float* verts = &geometry.vertices[0].x;
+    const int* tris = geometry.indices.data();
+
+    std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return nullptr;
+    // Meshes are two-sided, so a triangle's winding says nothing: one flat enough either way up is walkable.
+    // (The underside of a solid never tops its column, so it is covered by the solid's own top.)
+    std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
+    const float flatEnough = std::cos(settings.agentMaxSlope / 180.0f * RC_PI);
+    for (int t = 0; t < triangleCount; ++t) {
+        const glm::vec3& a = geometry.vertices[static_cast<std::size_t>(tris[t * 3])];
+        const glm::vec3& b = geometry.vertices[static_cast<std::size_t>(tris[t * 3 + 1])];
+        const glm::vec3& c = geometry.vertices[static_cast<std::size_t>(tris[t * 3 + 2])];
+        const glm::vec3 normal = glm::cross(b - a, c - a);
+        const float length = glm::length(normal);
+        if (length > 0.0f && std::abs(normal.y) / length > flatEnough)
+            areas[static_cast<std::size_t>(t)] = RC_WALKABLE_AREA;
+    }
+    if (!rcRasterizeTriangles(&ctx, verts, vertexCount, tris, areas.data(), triangleCount, *solid,
+                              cfg.walkableClimb))
+        return nullptr;
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
+    if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
+        return nullptr;
+    solid.reset();
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return nullptr;
+    if (!rcBuildDistanceField(&ctx, *compact)) return nullptr;
+    if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+
+    std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
+        return nullptr;
+    std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
+    if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return nullptr;
+    std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
+    if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail))
+        return nullptr;
+    if (polys->npolys == 0 || polys->nverts >= 0xffff) return nullptr;
+
+    for (int i = 0; i < polys->npolys; ++i) {
+        polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WalkableFlag : 0;
+        if (polys->areas[i] == RC_WALKABLE_AREA) polys->areas[i] = 0;
+    }
+
+    dtNavMeshCreateParams params{};
+    params.verts = polys->verts;
+    params.vertCount = polys->nverts;
+    params.polys = polys->polys;
+    params.polyAreas = polys->areas;
+    params.polyFlags = polys->flags;
+    params.polyCount = polys->npolys;
+    params.nvp = polys->nvp;
+    params.detailMeshes = detail->meshes;
+    params.detailVerts = detail->verts;
+    params.detailVertsCount = detail->nverts;
+    params.detailTris = detail->tris;
+    params.detailTriCount = detail->ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = settings.agentMaxClimb;
+    rcVcopy(params.bmin, polys->bmin);
+    rcVcopy(params.bmax, polys->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return nullptr;
+    NavMeshPtr mesh(dtAllocNavMesh());
+    if (!mesh) {
+        dtFree(data);
+        return nullptr;
+    }
+    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        return nullptr;
+    }
+    return mesh;
+}
+
+}  // namespace Engine

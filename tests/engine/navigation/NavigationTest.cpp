@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSurface.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// A 40 x 40 floor with a 4 x 4 block in its middle, and agents placed on it by the test.
+class NavigationTest : public Testing::EngineTest {
+  protected:
+    NavigationTest() {
+        Engine::GameObject& floor = scene->CreateRoot("Floor");
+        floor.AddComponent<Engine::NavMeshSurface>();
+        Engine::GameObject& ground = floor.CreateChild("Ground");
+        ground.transform().SetLocalScale(glm::vec3(4.0f, 1.0f, 4.0f));
+        ground.AddComponent<Engine::MeshFilter>().SetMesh(
+            &Engine::Mesh::Primitive(Engine::PrimitiveType::Plane));
+        Engine::GameObject& block = floor.CreateChild("Block");
+        block.transform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+        block.transform().SetLocalScale(glm::vec3(4.0f, 2.0f, 4.0f));
+        block.AddComponent<Engine::MeshFilter>().SetMesh(
+            &Engine::Mesh::Primitive(Engine::PrimitiveType::Cube));
+    }
+
+    Engine::NavMeshAgent& AddAgent(const std::string& name, glm::vec3 position) {
+        Engine::GameObject& object = scene->CreateRoot(name);
+        object.transform().SetPosition(position);
+        return object.AddComponent<Engine::NavMeshAgent>();
+    }
+
+    // Runs frames until every agent has no path left, or `seconds` have passed.
+    void WalkUntilStopped(std::initializer_list<Engine::NavMeshAgent*> agents, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            loop->RunFrame();
+            bool walking = false;
+            for (Engine::NavMeshAgent* agent : agents) walking |= agent->pathPending() || agent->hasPath();
+            if (!walking) return;
+        }
+    }
+};
+
+TEST_F(NavigationTest, AnAgentWalksAroundTheBlockToItsDestinationAndStopsDead) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(0.0f, 0.0f, -8.0f));
+    scene->Start();
+    ASSERT_TRUE(Engine::NavMesh::HasMesh());
+    ASSERT_TRUE(agent.isOnNavMesh());
+
+    ASSERT_TRUE(agent.SetDestination(glm::vec3(0.0f, 0.0f, 8.0f)));
+    EXPECT_TRUE(agent.pathPending());
+    EXPECT_NEAR(agent.remainingDistance(), 16.0f, 0.2f);  // the straight distance until the path exists
+    EXPECT_EQ(agent.velocity(), glm::vec3(0.0f));
+
+    loop->RunFrame();
+    EXPECT_FALSE(agent.pathPending());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_GT(agent.remainingDistance(), 16.0f);  // the way round the block is longer
+
+    WalkUntilStopped({&agent}, 15.0);
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+    EXPECT_EQ(agent.velocity(), glm::vec3(0.0f));
+    const glm::vec3 end = agent.transform().Position();
+    EXPECT_NEAR(end.x, 0.0f, 0.01f);
+    EXPECT_NEAR(end.z, 8.0f, 0.01f);
+    RunSeconds(1.0);
+    EXPECT_NEAR(glm::distance(agent.transform().Position(), end), 0.0f, 1e-4f);
+    EXPECT_TRUE(log.Empty());
+}
+
+TEST_F(NavigationTest, AStoppingDistanceEndsTheWalkShortOfTheEnd) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-8.0f, 0.0f, -8.0f));
+    agent.stoppingDistance = 1.5f;
+    scene->Start();
+    agent.SetDestination(glm::vec3(-8.0f, 0.0f, 2.0f));
+    WalkUntilStopped({&agent}, 10.0);
+    const float left = glm::distance(agent.transform().Position(), glm::vec3(-8.0f, 0.0f, 2.0f));
+    EXPECT_LE(left, 1.5f + 0.01f);
+    EXPECT_GT(left, 1.0f);
+    EXPECT_EQ(agent.velocity(), glm::vec3(0.0f));
+}
+
+TEST_F(NavigationTest, TwoAgentsCrossingPathsBothArrive) {
+    Engine::NavMeshAgent& first = AddAgent("First", glm::vec3(-10.0f, 0.0f, -6.0f));
+    Engine::NavMeshAgent& second = AddAgent("Second", glm::vec3(10.0f, 0.0f, -6.0f));
+    scene->Start();
+    first.SetDestination(glm::vec3(10.0f, 0.0f, -6.0f));
+    second.SetDestination(glm::vec3(-10.0f, 0.0f, -6.0f));
+
+    float closest = 100.0f;
+    for (int frame = 0; frame < 15 * 60 && (first.hasPath() || second.hasPath() || first.pathPending());
+         ++frame) {
+        loop->RunFrame();
+        closest =
+            std::min(closest, glm::distance(first.transform().Position(), second.transform().Position()));
+    }
+    EXPECT_NEAR(glm::distance(first.transform().Position(), glm::vec3(10.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::distance(second.transform().Position(), glm::vec3(-10.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
+    EXPECT_GT(closest, 0.7f);  // they went round each other rather than through
+}
+
+TEST_F(NavigationTest, EnablingSnapsTheAgentOntoTheMeshAndTurnsItWhereItWalks) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(5.0f, 1.5f, -5.0f));
+    agent.angularSpeed = 720.0f;
+    scene->Start();
+    EXPECT_NEAR(agent.transform().Position().y, 0.0f, 0.15f);
+
+    agent.SetDestination(glm::vec3(15.0f, 0.0f, -5.0f));
+    RunSeconds(1.0);
+    const glm::vec3 forward = agent.transform().Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 0.05f);
+
+    // Off, the agent leaves its object alone and keeps its settings.
+    agent.SetEnabled(false);
+    agent.avoidancePriority = 99;
+    agent.transform().SetPosition(glm::vec3(-5.0f, 0.0f, -12.0f));
+    RunSeconds(0.5);
+    EXPECT_EQ(agent.transform().Position(), glm::vec3(-5.0f, 0.0f, -12.0f));
+    EXPECT_EQ(agent.avoidancePriority, 99);
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_FALSE(agent.SetDestination(glm::vec3(0.0f)));
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+}
+
+TEST_F(NavigationTest, MovingTheObjectFromCodePutsTheAgentThere) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
+    scene->Start();
+    agent.transform().SetPosition(glm::vec3(10.0f, 0.0f, 10.0f));
+    RunSeconds(0.5);
+    EXPECT_NEAR(glm::distance(agent.transform().Position(), glm::vec3(10.0f, 0.0f, 10.0f)), 0.0f, 0.05f);
+}
+
+struct SampleCase {
+    const char* name;
+    glm::vec3 point;
+    float maxDistance;
+    int areaMask;
+    bool hit;
+};
+
+class SamplePositionTest : public NavigationTest, public ::testing::WithParamInterface<SampleCase> {};
+
+TEST_P(SamplePositionTest, FindsTheNearestPointWithinTheDistanceOrGivesThePointBack) {
+    scene->Start();
+    const SampleCase& c = GetParam();
+    Engine::NavMeshHit hit;
+    EXPECT_EQ(Engine::NavMesh::SamplePosition(c.point, hit, c.maxDistance, c.areaMask), c.hit);
+    EXPECT_EQ(hit.hit, c.hit);
+    if (c.hit) {
+        EXPECT_NEAR(hit.position.x, c.point.x, 0.3f);
+        EXPECT_NEAR(hit.position.y, 0.0f, 0.15f);
+        EXPECT_LE(hit.distance, c.maxDistance);
+    } else {
+        EXPECT_EQ(hit.position, c.point);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SamplePositionTest,
+    ::testing::Values(
+        SampleCase{"AboveTheFloor", {6.0f, 1.0f, 6.0f}, 3.0f, Engine::NavMesh::AllAreas, true},
+        SampleCase{"OnTheFloor", {-12.0f, 0.0f, 3.0f}, 0.5f, Engine::NavMesh::AllAreas, true},
+        SampleCase{"TooHighAbove", {6.0f, 5.0f, 6.0f}, 3.0f, Engine::NavMesh::AllAreas, false},
+        SampleCase{"FarOffTheFloor", {60.0f, 0.0f, 0.0f}, 3.0f, Engine::NavMesh::AllAreas, false},
+        SampleCase{"InsideTheBlockBeyondReach", {0.0f, 0.0f, 0.0f}, 1.0f, Engine::NavMesh::AllAreas, false},
+        SampleCase{"NoWalkableAreaInTheMask", {6.0f, 0.0f, 6.0f}, 3.0f, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, WithoutAMeshSamplingMissesAndAgentsWaitSilently) {
+    Engine::NavMesh::Clear();
+    Engine::NavMeshHit hit;
+    EXPECT_FALSE(Engine::NavMesh::SamplePosition(glm::vec3(1.0f, 2.0f, 3.0f), hit, 10.0f, -1));
+    EXPECT_EQ(hit.position, glm::vec3(1.0f, 2.0f, 3.0f));
+
+    Engine::GameObject& lone = scene->CreateRoot("Lone");
+    auto& agent = lone.AddComponent<Engine::NavMeshAgent>();
+    agent.SetEnabled(false);
+    scene->Start();  // builds the floor's mesh
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.isOnNavMesh());
+    EXPECT_TRUE(log.Empty());
+}
+
+}  // namespace
