@@ -37,9 +37,11 @@ std::string nameWithin(const fs::path& file, const fs::path& folder) {
 }
 }  // namespace
 
-// A prefab template waiting for its references: they resolve against its own tree.
+// A prefab template waiting to be built (once every prefab's description is known) and then for its
+// references: they resolve against its own tree.
 struct PrefabTemplate {
     Prefab* prefab = nullptr;
+    std::string name;  // under Prefabs/, empty for a prefab held by an asset file
     PendingReferences references;
 };
 
@@ -47,12 +49,24 @@ struct AssetDatabase::Loading {
     PendingReferences references;
     std::list<PrefabTemplate> templates;  // stable addresses: contexts point at their references
 
-    void buildTemplate(Prefab& prefab, const std::shared_ptr<const json>& document, const json& node,
-                       const std::string& file, const std::string& field) {
-        PrefabTemplate& entry = templates.emplace_back();
-        entry.prefab = &prefab;
-        ObjectBuilder builder(ReadContext{file, &entry.references, true, true});
-        prefab.SetRoot(builder.Build(document, node, field, ""));
+    void describeTemplate(Prefab& prefab, const std::shared_ptr<const json>& document, const json& node,
+                          const std::string& file, const std::string& field, const std::string& name) {
+        ObjectLayer description;
+        description.document = document;
+        description.node = &node;
+        description.file = file;
+        description.field = field;
+        prefab.SetDescription(std::move(description));
+        templates.push_back(PrefabTemplate{&prefab, name, {}});
+    }
+
+    void buildTemplates(const AssetDatabase& prefabs) {
+        for (PrefabTemplate& entry : templates) {
+            const ObjectLayer& description = *entry.prefab->Description();
+            ObjectBuilder builder(ReadContext{description.file, &entry.references, true, true}, prefabs);
+            entry.prefab->SetRoot(
+                builder.Build(description.document, *description.node, description.field, "", entry.name));
+        }
     }
 };
 
@@ -94,6 +108,8 @@ bool AssetDatabase::Load(const std::string& contentRoot) {
                 loadFile(loading, path.string(), file, folderKind == "Resources" ? name : "");
         }
     }
+
+    loading.buildTemplates(*this);
 
     const ObjectLookup noPaths = [](const std::string&) -> std::optional<GameObject*> {
         return std::nullopt;
@@ -191,7 +207,7 @@ void AssetDatabase::loadFile(Loading& loading, const std::string& path, const st
             if (object == entry.end())
                 context.Error(field, "missing \"object\"");
             else
-                loading.buildTemplate(*prefab, document, *object, file, JoinField(field, "object"));
+                loading.describeTemplate(*prefab, document, *object, file, JoinField(field, "object"), "");
         } else {
             made.Fields(reader);
         }
@@ -207,7 +223,7 @@ void AssetDatabase::loadPrefabFile(Loading& loading, const std::string& path, co
     Prefab& made = *prefab;
     if (!add(std::move(prefab), file, ReadContext{file, &loading.references, false, true}, "")) return;
     m_prefabs[name] = &made;
-    loading.buildTemplate(made, document, *document, file, "");
+    loading.describeTemplate(made, document, *document, file, "", name);
 }
 
 Asset* AssetDatabase::Find(const std::string& id) const {

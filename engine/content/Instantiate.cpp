@@ -8,13 +8,6 @@
 
 namespace Engine {
 
-namespace {
-std::string parentPathOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-}  // namespace
-
 GameObject* Instantiate(const GameObject& original, GameObject& parent) {
     const std::shared_ptr<const ObjectSource>& source = original.Source();
     if (!source) {
@@ -24,8 +17,8 @@ GameObject* Instantiate(const GameObject& original, GameObject& parent) {
     PendingReferences references;
     // The description was read once already: its faults were reported then, and so were its references,
     // except those of a template that lead out of it.
-    ObjectBuilder builder(ReadContext{source->file, &references, true, false});
-    auto copy = builder.Build(source->document, *source->node, source->field, parentPathOf(source->path));
+    ObjectBuilder builder(ReadContext{source->Base().file, &references, true, false}, Resources::Assets());
+    auto copy = builder.Rebuild(*source);
     if (!copy) return nullptr;
 
     GameObject& root = *copy;

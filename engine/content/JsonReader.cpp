@@ -54,25 +54,50 @@ const char* const kAxes[] = {"x", "y", "z", "w"};
 }  // namespace
 
 JsonReader::JsonReader(const json& node, const ReadContext& context, std::string path)
-    : m_node(node), m_context(context), m_path(std::move(path)) {}
+    : JsonReader(std::vector<Layer>{Layer{&node, &context, std::move(path), false}}) {}
+
+JsonReader::JsonReader(std::vector<Layer> layers)
+    : m_layers(std::move(layers)), m_reportedNotObject(m_layers.size(), false) {}
 
 const json* JsonReader::find(std::string_view name) {
-    if (name.empty()) return &m_node;
-    if (!m_node.is_object()) {
-        if (!m_reportedNotObject) m_context.Error(m_path, "expected an object");
-        m_reportedNotObject = true;
-        return nullptr;
+    if (name.empty()) {
+        m_hit = 0;
+        return m_layers.empty() ? nullptr : m_layers[0].node;
     }
-    auto it = m_node.find(std::string(name));
-    return it == m_node.end() ? nullptr : &*it;
+    m_read.emplace(name);
+    for (std::size_t i = 0; i < m_layers.size(); ++i) {
+        const Layer& layer = m_layers[i];
+        if (!layer.node->is_object()) {
+            if (!m_reportedNotObject[i]) layer.context->Error(layer.path, "expected an object");
+            m_reportedNotObject[i] = true;
+            continue;
+        }
+        auto it = layer.node->find(std::string(name));
+        if (it != layer.node->end()) {
+            m_hit = i;
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+void JsonReader::ReportUnreadKeys(std::initializer_list<std::string_view> known) const {
+    for (const Layer& layer : m_layers) {
+        if (!layer.checkKeys || !layer.node->is_object()) continue;
+        for (auto it = layer.node->begin(); it != layer.node->end(); ++it) {
+            bool isKnown = m_read.count(it.key()) > 0;
+            for (std::string_view k : known) isKnown = isKnown || k == it.key();
+            if (!isKnown) layer.context->Error(JoinField(layer.path, it.key()), "no such field to override");
+        }
+    }
 }
 
 std::string JsonReader::fieldPath(std::string_view name) const {
-    return JoinField(m_path, std::string(name));
+    return JoinField(hit().path, std::string(name));
 }
 
 void JsonReader::error(std::string_view name, const std::string& problem) const {
-    m_context.Error(fieldPath(name), problem);
+    hit().context->Error(fieldPath(name), problem);
 }
 
 void JsonReader::Field(std::string_view name, bool& value) {
@@ -195,8 +220,19 @@ void JsonReader::Nested(std::string_view name, const std::function<void(FieldVis
     const json* v = find(name);
     if (!v) return;
     if (!v->is_object()) return error(name, "expected an object");
-    JsonReader nested(*v, m_context, fieldPath(name));
+    // The row as every layer from the one that has it down holds it, where it is an object.
+    std::vector<Layer> layers;
+    const std::string key(name);
+    for (std::size_t i = m_hit; i < m_layers.size(); ++i) {
+        const json& node = *m_layers[i].node;
+        auto it = node.is_object() ? node.find(key) : node.end();
+        if (it == node.end() || !it->is_object()) continue;
+        layers.push_back(
+            Layer{&*it, m_layers[i].context, JoinField(m_layers[i].path, key), m_layers[i].checkKeys});
+    }
+    JsonReader nested(std::move(layers));
     visit(nested);
+    nested.ReportUnreadKeys();
 }
 
 void JsonReader::Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
@@ -207,7 +243,7 @@ void JsonReader::Sequence(std::string_view name, const std::function<void(std::s
     resize(v->size());
     const std::string path = fieldPath(name);
     for (std::size_t i = 0; i < v->size(); ++i) {
-        JsonReader reader((*v)[i], m_context, ElementField(path, i));
+        JsonReader reader((*v)[i], *hit().context, ElementField(path, i));
         element(i, reader);
     }
 }
@@ -215,10 +251,10 @@ void JsonReader::Sequence(std::string_view name, const std::function<void(std::s
 PendingReference& JsonReader::pending(std::vector<PendingReference>& list, std::string_view name,
                                       std::string target) const {
     PendingReference& reference = list.emplace_back();
-    reference.file = m_context.file;
+    reference.file = hit().context->file;
     reference.field = fieldPath(name);
     reference.target = std::move(target);
-    reference.report = m_context.report;
+    reference.report = hit().context->report;
     return reference;
 }
 
@@ -228,7 +264,7 @@ void JsonReader::AssetReference(std::string_view name, const std::function<bool(
     if (v->is_null()) {
         assign(nullptr);
     } else if (v->is_string()) {
-        PendingReference& reference = pending(m_context.references->assets, name, v->get<std::string>());
+        PendingReference& reference = pending(hit().context->references->assets, name, v->get<std::string>());
         reference.assignAsset = assign;
     } else {
         error(name, "expected an asset id or null");
@@ -246,14 +282,16 @@ void JsonReader::SceneReference(std::string_view name, const std::function<bool(
         auto prefab = v->find("prefab");
         if (prefab != v->end() && prefab->is_string() && v->size() == 1) {
             PendingReference& reference =
-                pending(m_context.references->objects, name, prefab->get<std::string>());
+                pending(hit().context->references->objects, name, prefab->get<std::string>());
             reference.prefab = true;
             reference.assignObject = assign;
             return;
         }
     } else if (v->is_string()) {
-        if (!m_context.objectPaths) return error(name, "an asset cannot refer to a scene object");
-        pending(m_context.references->objects, name, v->get<std::string>()).assignObject = assign;
+        const ReadContext& context = *hit().context;
+        if (!context.objectPaths) return error(name, "an asset cannot refer to a scene object");
+        pending(context.references->objects, name, context.ObjectPath(v->get<std::string>())).assignObject =
+            assign;
         return;
     }
     error(name, "expected an object path, {\"prefab\": NAME} or null");
@@ -268,7 +306,7 @@ void JsonReader::Polymorphic(std::string_view name, const std::function<bool(con
         return error(name, "expected an object with a \"type\"");
     const auto& typeName = type->get_ref<const std::string&>();
     if (!create(typeName)) return error(name, "unknown type '" + typeName + "'");
-    JsonReader row(*v, m_context, fieldPath(name));
+    JsonReader row(*v, *hit().context, fieldPath(name));
     visit(row);
 }
 

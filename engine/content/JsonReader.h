@@ -1,7 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/content/Fields.h"
 #include "engine/content/ReadContext.h"
@@ -18,9 +21,26 @@ namespace Engine {
 // Enumerations are authored by value name or number; vectors as [x, y, ...] or {"x": .., "y": ..}; a
 // vec4 (a colour) also as "#RRGGBB" or "#RRGGBBAA". Asset references are an id or null; object
 // references a path or null, or {"prefab": "NAME"} for a prefab's root.
+//
+// A reader may read one object through several layers (a prefab's component and the overrides of it,
+// most important first): each field is read from the first layer that has it, and its faults and
+// references belong to that layer's file. A nested row is read through every layer that holds it as an
+// object; a sequence, a polymorphic row and a reference are whole values, taken from one layer.
 class JsonReader final : public FieldVisitor {
   public:
+    struct Layer {
+        const nlohmann::json* node = nullptr;
+        const ReadContext* context = nullptr;
+        std::string path;
+        bool checkKeys = false;  // an override: a key that no field reads is reported
+    };
+
     JsonReader(const nlohmann::json& node, const ReadContext& context, std::string path);
+    explicit JsonReader(std::vector<Layer> layers);
+
+    // Reports, once per key, each key of a layer that checks its keys which no field has read and which is
+    // not among `known`.
+    void ReportUnreadKeys(std::initializer_list<std::string_view> known = {}) const;
 
     void Field(std::string_view name, bool& value) override;
     void Field(std::string_view name, int& value) override;
@@ -42,8 +62,10 @@ class JsonReader final : public FieldVisitor {
                      const std::function<void(FieldVisitor&)>& visit) override;
 
   private:
-    // The value authored for `name` (the node itself for the empty name), or null when absent.
+    // The value authored for `name` (the node itself for the empty name) in the first layer that has it,
+    // which becomes the layer that messages and references belong to; null when absent.
     const nlohmann::json* find(std::string_view name);
+    const Layer& hit() const { return m_layers[m_hit]; }
     std::string fieldPath(std::string_view name) const;
     void error(std::string_view name, const std::string& problem) const;
     PendingReference& pending(std::vector<PendingReference>& list, std::string_view name,
@@ -51,10 +73,10 @@ class JsonReader final : public FieldVisitor {
     template <int N, class V>
     void vector(std::string_view name, V& value);
 
-    const nlohmann::json& m_node;
-    const ReadContext& m_context;
-    std::string m_path;
-    bool m_reportedNotObject = false;
+    std::vector<Layer> m_layers;
+    std::size_t m_hit = 0;
+    std::vector<bool> m_reportedNotObject;
+    std::set<std::string, std::less<>> m_read;
 };
 
 }  // namespace Engine

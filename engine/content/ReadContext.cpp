@@ -19,6 +19,13 @@ void ReadContext::Error(const std::string& field, const std::string& problem) co
     if (report) Log::Error(file + ": " + (field.empty() ? "" : field + ": ") + problem);
 }
 
+std::string ReadContext::ObjectPath(const std::string& authored) const {
+    if (pathFrom.empty() || authored.compare(0, pathFrom.size(), pathFrom) != 0) return authored;
+    if (authored.size() == pathFrom.size()) return pathTo;
+    if (authored[pathFrom.size()] != '/') return authored;
+    return pathTo + authored.substr(pathFrom.size());
+}
+
 std::string JoinField(const std::string& path, const std::string& name) {
     if (name.empty()) return path;
     return path.empty() ? name : path + "." + name;

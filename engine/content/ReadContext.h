@@ -37,8 +37,14 @@ struct ReadContext {
     PendingReferences* references = nullptr;
     bool objectPaths = true;  // false in assets: an asset lives outside every scene (prefabs excepted)
     bool report = true;
+    // Inside a prefab instance, paths that start with the prefab root's name (`pathFrom`) stand for the
+    // instance's own path (`pathTo`); empty elsewhere.
+    std::string pathFrom{};
+    std::string pathTo{};
 
     void Error(const std::string& field, const std::string& problem) const;
+    // An authored object path as the builder resolves it.
+    std::string ObjectPath(const std::string& authored) const;
 };
 
 // "a" + "b" = "a.b"; "" + "b" = "b"; an empty name is the field itself.

@@ -21,7 +21,7 @@ bool SceneLoader::Load(Scene& scene, const std::string& file) {
         return true;
     }
 
-    ObjectBuilder builder(context);
+    ObjectBuilder builder(context, Resources::Assets());
     for (std::size_t i = 0; i < objects->size(); ++i) {
         auto root = builder.Build(document, (*objects)[i], ElementField("objects", i), "");
         if (root) scene.AddRoot(std::move(root));
