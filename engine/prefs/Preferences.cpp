@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -52,8 +54,49 @@ std::string errorText(int error) {
     return std::strerror(error);
 }
 
-// The store's values from a file's text, or nothing with the reason when the text is not a store.
-std::optional<Values> parse(const std::string& text, std::string& reason) {
+// One line for a part of the file that the store cannot take: only that part is lost.
+void logDropped(const std::string& path, const std::string& what, const std::string& why) {
+    Log::Error("The preference file " + path + " has " + what + " (" + why +
+               "): dropped it, every other key loads");
+}
+
+// The value of `entry` in `section`, or nothing with the reason when it is not one.
+std::optional<Value> readValue(const std::string& section, const nlohmann::json& entry, std::string& why) {
+    if (section == "ints") {
+        if (!entry.is_number_integer()) {
+            why = "not an integer";
+            return std::nullopt;
+        }
+        if (entry.is_number_unsigned()
+                ? entry.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                : entry.get<long long>() >= INT_MIN && entry.get<long long>() <= INT_MAX)
+            return static_cast<int>(entry.get<long long>());
+        why = "out of the range of an int";
+        return std::nullopt;
+    }
+    if (section == "floats") {
+        if (!entry.is_number()) {
+            why = "not a number";
+            return std::nullopt;
+        }
+        // Checked as a double: converting an out-of-range double to float is undefined.
+        const double d = entry.get<double>();
+        if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))
+            return static_cast<float>(d);
+        why = "out of the range of a float";
+        return std::nullopt;
+    }
+    if (!entry.is_string()) {
+        why = "not a string";
+        return std::nullopt;
+    }
+    return entry.get<std::string>();
+}
+
+// The store's values from a file's text, or nothing with the reason when the text is not a store at all
+// (not JSON, or not an object). Inside the object, a section or a value the store cannot take is dropped
+// with one line naming it, and the rest loads.
+std::optional<Values> parse(const std::string& path, const std::string& text, std::string& reason) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         reason = "not valid JSON";
@@ -66,34 +109,22 @@ std::optional<Values> parse(const std::string& text, std::string& reason) {
     Values values;
     for (const auto& [section, entries] : root.items()) {
         if (section != "ints" && section != "floats" && section != "strings") {
-            reason = "unknown section \"" + section + "\"";
-            return std::nullopt;
+            logDropped(path, "an unknown section \"" + section + "\"",
+                       "only ints, floats and strings are kept");
+            continue;
         }
         if (!entries.is_object()) {
-            reason = "\"" + section + "\" is not an object";
-            return std::nullopt;
+            logDropped(path, "a section \"" + section + "\"", "not an object");
+            continue;
         }
         for (const auto& [key, entry] : entries.items()) {
-            std::optional<Value> value;
-            if (section == "ints" && entry.is_number_integer()) {
-                if (entry.is_number_unsigned()) {
-                    if (entry.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX))
-                        value = static_cast<int>(entry.get<unsigned long long>());
-                } else if (const long long v = entry.get<long long>(); v >= INT_MIN && v <= INT_MAX) {
-                    value = static_cast<int>(v);
-                }
-            } else if (section == "floats" && entry.is_number()) {
-                if (const float f = entry.get<float>(); std::isfinite(f)) value = f;
-            } else if (section == "strings" && entry.is_string()) {
-                value = entry.get<std::string>();
-            }
+            const std::string name = "the key \"" + section + "." + key + "\"";
+            std::string why;
+            std::optional<Value> value = readValue(section, entry, why);
             if (!value) {
-                reason = "\"" + section + "." + key + "\" is not a valid value";
-                return std::nullopt;
-            }
-            if (!values.emplace(key, std::move(*value)).second) {
-                reason = "key \"" + key + "\" appears twice";
-                return std::nullopt;
+                logDropped(path, name, why);
+            } else if (!values.emplace(key, std::move(*value)).second) {
+                logDropped(path, name, "the key is already in another section");
             }
         }
     }
@@ -116,18 +147,46 @@ std::string serialize(const Values& values) {
     return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-// Creates the folder when missing, writes `text` to a temporary file beside `path`, flushes it to disk and
-// renames it over `path`. On failure the target is untouched and the reason is returned.
+// The file a path finally names: a link, or a chain of them, is followed, so that writing replaces the
+// file it points to and keeps the link. Nothing when the chain loops or is longer than 40 links.
+std::optional<std::string> linkTarget(const std::string& path) {
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec) return std::nullopt;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// A file that exists and may not be written: its write bits are off (which root would ignore) or the
+// process has no write access. Renaming over it would replace it all the same, so the store never does.
+bool readOnly(const std::string& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    return (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+// Creates the folder when missing, writes `text` to a temporary file beside the file `path` names (through
+// any link), flushes it to disk and renames it over that file, whose permissions it keeps. On failure the
+// file is untouched and the reason is returned.
 std::optional<std::string> writeAtomically(const std::string& path, const std::string& text) {
+    const std::optional<std::string> resolved = linkTarget(path);
+    if (!resolved) return "its links do not lead to a file";
+    const std::string& target = *resolved;
+    if (readOnly(target)) return target + " is read-only";
     std::error_code ec;
-    if (const fs::path folder = fs::path(path).parent_path();
+    if (const fs::path folder = fs::path(target).parent_path();
         !folder.empty() && !fs::is_directory(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) return "cannot create its folder: " + ec.message();
     }
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = target + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create " + temporary + ": " + errorText(errno);
+    if (struct stat st{}; ::stat(target.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -147,13 +206,13 @@ std::optional<std::string> writeAtomically(const std::string& path, const std::s
         return reason;
     }
     ::close(fd);
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const std::string reason = "cannot rename " + temporary + ": " + errorText(errno);
         ::unlink(temporary.c_str());
         return reason;
     }
     // Make the rename itself durable; a folder that cannot be opened only loses that guarantee.
-    std::string folder = fs::path(path).parent_path().string();
+    std::string folder = fs::path(target).parent_path().string();
     if (folder.empty()) folder = ".";
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
@@ -222,11 +281,18 @@ bool Preferences::Open(const std::string& path) {
             return false;
         }
         std::string reason;
-        if (auto values = parse(text, reason)) {
+        if (auto values = parse(path, text, reason)) {
             s.values = std::move(*values);
+            if (const std::string target = linkTarget(path).value_or(path); readOnly(target)) {
+                Log::Error("The preference file " + path +
+                           " is read-only: it was read, and changes are kept in memory only");
+                s.writeFailing = true;  // the first failed write has nothing new to say
+            }
         } else {
-            const std::string aside = asideName(path);
-            if (::rename(path.c_str(), aside.c_str()) != 0) {
+            // Through a link, the file it points to goes aside and the link stays for the next write.
+            const std::string moved = linkTarget(path).value_or(path);
+            const std::string aside = asideName(moved);
+            if (::rename(moved.c_str(), aside.c_str()) != 0) {
                 Log::Error("The preference file " + path + " is corrupt (" + reason +
                            ") and cannot be moved aside (" + errorText(errno) +
                            "); preferences are kept in memory only");

@@ -13,11 +13,17 @@ namespace Engine {
 // file beside the target, is flushed to disk, then renamed over the target. A crash at any moment leaves
 // either the old file or the new one, never a torn one; a stale temporary file is ignored and replaced.
 //
-// Nothing the player earned is silently overwritten: a file that cannot be parsed, or whose layout is not
-// the one above, is renamed aside ("prefs.json.corrupt-1", the next free number), logged once, and the
-// store starts empty. When the file cannot be moved aside or read, the store keeps its values in memory
-// only and leaves the file alone. A file that cannot be written is logged once and the values stay in
-// memory. Opened with an empty path (or never opened) the store is memory only. Main thread only.
+// When the path is a link (or a chain of links), the file it points to is the one read and replaced; the
+// link stays. The replacement keeps the file's permissions.
+//
+// Nothing the player earned is silently overwritten. One value the store cannot take (a wrong type, an int
+// or a float out of range, a key in two sections, an unknown section) loses only itself: one log line
+// names it and every other key loads. A file that is not a JSON object at all is renamed aside
+// ("prefs.json.corrupt-1", the next free number), logged once, and the store starts empty. When the file
+// cannot be moved aside or read, the store keeps its values in memory only and leaves the file alone. A
+// read-only file is read, reported once, and never replaced; a file that cannot be written is logged once
+// and the values stay in memory (a later write that succeeds writes them all). Opened with an empty path
+// (or never opened) the store is memory only. Main thread only.
 //
 // Every set records a `prefs` trace line {key, value}.
 class Preferences {

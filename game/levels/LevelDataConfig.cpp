@@ -11,8 +11,10 @@ namespace Gameplay::Levels {
 
 LevelData* LevelDataConfig::GetData(int level) const {
     if (levelData.empty()) return nullptr;
-    const int last = static_cast<int>(levelData.size()) - 1;
-    return levelData[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+    // Compared before subtracting, so no number (INT_MIN included) can overflow.
+    if (level <= 1) return levelData.front();
+    const std::size_t index = std::min(static_cast<std::size_t>(level) - 1, levelData.size() - 1);
+    return levelData[index];
 }
 
 void LevelDataConfig::Fields(Engine::FieldVisitor& f) {

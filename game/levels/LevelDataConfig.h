@@ -8,8 +8,8 @@ namespace Gameplay::Levels {
 
 class LevelData;
 
-// The level table, in level order. Level numbers start at 1; numbers past the end reuse the last entry
-// (an empty table has no entry to give).
+// The level table, in level order. Level numbers start at 1 (a number below 1 gets the first entry);
+// numbers past the end reuse the last entry (an empty table has no entry to give).
 class LevelDataConfig final : public Engine::Asset {
   public:
     LevelData* GetData(int level) const;

@@ -1,11 +1,19 @@
 #include "framework/services/levels/LevelSaver.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace Quillon::Services::Levels {
 
 LevelSaver::LevelSaver(Savings::IBaseDataSaver& saver)
-    : m_Savser(saver), m_CurrentLevel(saver.GetInt(m_LevelSavingPath, 1)) {}
+    : m_Savser(saver), m_CurrentLevel(saver.GetInt(m_LevelSavingPath, 1)) {
+    if (m_CurrentLevel >= 1) return;
+    Engine::Log::Error("The saved " + m_LevelSavingPath + " " + std::to_string(m_CurrentLevel) +
+                       " is below 1: playing from level 1");
+    m_CurrentLevel = 1;
+}
 
 void LevelSaver::Add() {
     ++m_CurrentLevel;

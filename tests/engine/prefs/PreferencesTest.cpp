@@ -155,19 +155,167 @@ TEST_P(CorruptPreferences, IsMovedAsideWithOneLogLineAndTheStoreStartsEmpty) {
     EXPECT_EQ(readText(aside), text);
 }
 
+INSTANTIATE_TEST_SUITE_P(Layouts, CorruptPreferences,
+                         ::testing::Values(CorruptCase{"Empty", ""},
+                                           CorruptCase{"Truncated", R"({"ints": {"CurrentLevel": 3)"},
+                                           CorruptCase{"NotAnObject", R"([1, 2, 3])"},
+                                           CorruptCase{"AString", R"("prefs")"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One part of an otherwise good file that the store cannot take: `fragment` goes into `section` (empty:
+// at the top), and `dropped` is the name the log line gives it.
+struct BadValueCase {
+    const char* name;
+    const char* section;
+    const char* fragment;
+    const char* dropped;
+};
+void PrintTo(const BadValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OneBadValue : public PreferencesTest, public ::testing::WithParamInterface<BadValueCase> {
+  protected:
+    std::string Text() const {
+        const BadValueCase& c = GetParam();
+        auto in = [&c](const std::string& section) {
+            return section == c.section ? std::string(", ") + c.fragment : std::string();
+        };
+        std::string top = std::string(c.section).empty() ? std::string(", ") + c.fragment : "";
+        return R"({"ints": {"CurrentLevel": 7, "PlayerEarnings": 300)" + in("ints") +
+               R"(}, "floats": {"Music": 0.5)" + in("floats") + R"(}, "strings": {"Name": "Ann")" +
+               in("strings") + "}" + top + "}";
+    }
+};
+
+TEST_P(OneBadValue, LosesOnlyItsOwnKeyWithOneLineNamingItAndEveryOtherKeyLoads) {
+    writeText(file, Text());
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    ASSERT_EQ(log.Lines().size(), 1u) << Text();
+    EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find(GetParam().dropped), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 7);
+    EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 300);
+    EXPECT_EQ(Preferences::GetFloat("Music"), 0.5f);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann");
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
+
+    // The next write keeps every good key, and the file then loads with nothing to say.
+    Preferences::SetInt("EventBudget", 40);
+    Preferences::Close();
+    log.Clear();
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_TRUE(log.Empty()) << log.Lines()[0];
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 7);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann");
+    EXPECT_EQ(Preferences::GetInt("EventBudget"), 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, CorruptPreferences,
-    ::testing::Values(CorruptCase{"Empty", ""}, CorruptCase{"Truncated", R"({"ints": {"CurrentLevel": 3)"},
-                      CorruptCase{"NotAnObject", R"([1, 2, 3])"},
-                      CorruptCase{"SectionNotAnObject", R"({"ints": [1]})"},
-                      CorruptCase{"UnknownSection", R"({"ints": {"CurrentLevel": 3}, "bools": {}})"},
-                      CorruptCase{"StringAmongInts", R"({"ints": {"CurrentLevel": "3"}})"},
-                      CorruptCase{"FractionAmongInts", R"({"ints": {"CurrentLevel": 3.5}})"},
-                      CorruptCase{"IntOutOfRange", R"({"ints": {"CurrentLevel": 4294967296}})"},
-                      CorruptCase{"NullAmongFloats", R"({"floats": {"Volume": null}})"},
-                      CorruptCase{"FloatOutOfRange", R"({"floats": {"Volume": 1e300}})"},
-                      CorruptCase{"KeyInTwoSections", R"({"ints": {"A": 1}, "strings": {"A": "x"}})"}),
+    Values, OneBadValue,
+    ::testing::Values(BadValueCase{"FloatBeyondFloat", "floats", R"("Volume": 1e39)", "floats.Volume"},
+                      BadValueCase{"FloatBeyondDouble", "floats", R"("Volume": -1e300)", "floats.Volume"},
+                      BadValueCase{"NullAmongFloats", "floats", R"("Volume": null)", "floats.Volume"},
+                      BadValueCase{"IntOf2To31", "ints", R"("Big": 2147483648)", "ints.Big"},
+                      BadValueCase{"IntBelowIntMin", "ints", R"("Big": -2147483649)", "ints.Big"},
+                      BadValueCase{"IntBeyondLongLong", "ints", R"("Big": 18446744073709551615)", "ints.Big"},
+                      BadValueCase{"StringAmongInts", "ints", R"("Big": "3")", "ints.Big"},
+                      BadValueCase{"FractionAmongInts", "ints", R"("Big": 3.5)", "ints.Big"},
+                      BadValueCase{"ObjectAmongStrings", "strings", R"("Save": {"a": 1})", "strings.Save"},
+                      BadValueCase{"KeyInTwoSections", "strings", R"("CurrentLevel": "x")",
+                                   "strings.CurrentLevel"},
+                      BadValueCase{"UnknownSection", "", R"("bools": {"Sound": true})", "bools"},
+                      BadValueCase{"UnknownSectionNotAnObject", "", R"("bools": 1)", "bools"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, ASectionThatIsNotAnObjectLosesOnlyItselfWithOneLine) {
+    writeText(file, R"({"ints": [1], "strings": {"Name": "Ann"}})");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("\"ints\""), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann");
+}
+
+TEST_F(PreferencesTest, ALinkAsThePathWritesThroughToItsFileAndStaysALink) {
+    struct LinkCase {
+        const char* name;
+        bool absolute;
+        bool targetExists;
+    };
+    for (const LinkCase c : {LinkCase{"relative link", false, true}, LinkCase{"absolute link", true, true},
+                             LinkCase{"dangling link", false, false}}) {
+        Preferences::Close();
+        fs::remove_all(folder / "real");
+        fs::remove(folder / "link.json");
+        fs::create_directories(folder / "real");
+        const fs::path real = folder / "real" / "prefs.json";
+        const fs::path link = folder / "link.json";
+        if (c.targetExists) writeText(real, R"({"ints": {"CurrentLevel": 3}})");
+        fs::create_symlink(c.absolute ? real : fs::path("real") / "prefs.json", link);
+        if (c.targetExists) fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+
+        ASSERT_TRUE(Preferences::Open(link.string())) << c.name;
+        EXPECT_EQ(Preferences::GetInt("CurrentLevel", 1), c.targetExists ? 3 : 1) << c.name;
+        Preferences::SetInt("CurrentLevel", 4);
+
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link))) << c.name;
+        EXPECT_EQ(json::parse(readText(real))["ints"]["CurrentLevel"], 4) << c.name;
+        EXPECT_FALSE(fs::exists(link.string() + ".tmp")) << c.name;
+        EXPECT_FALSE(fs::exists(real.string() + ".tmp")) << c.name;
+        if (c.targetExists) {
+            EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+                << c.name << ": the replacement keeps the file's permissions";
+        }
+        Preferences::Close();
+        ASSERT_TRUE(Preferences::Open(link.string()));
+        EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 4) << c.name;
+    }
+    EXPECT_TRUE(log.Empty()) << log.Lines()[0];
+}
+
+TEST_F(PreferencesTest, ACorruptFileBehindALinkGoesAsideAndTheLinkStays) {
+    fs::create_directories(folder / "real");
+    const fs::path real = folder / "real" / "prefs.json";
+    const fs::path link = folder / "link.json";
+    writeText(real, "{broken");
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(Preferences::Open(link.string()));
+    EXPECT_EQ(readText(real.string() + ".corrupt-1"), "{broken");
+    Preferences::SetInt("CurrentLevel", 2);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_EQ(json::parse(readText(real))["ints"]["CurrentLevel"], 2);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFileIsReadReportedOnceAndNeverReplaced) {
+    const std::string text = R"({"ints": {"CurrentLevel": 5, "PlayerEarnings": 80}})";
+    writeText(file, text);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 5);
+    Preferences::SetInt("CurrentLevel", 6);
+    Preferences::SetInt("PlayerEarnings", 90);
+    Preferences::DeleteKey("PlayerEarnings");
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 6);  // kept in memory
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(file.string()), std::string::npos) << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("read-only"), std::string::npos) << log.Lines()[0];
+    EXPECT_EQ(readText(file), text);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST_F(PreferencesTest, ALinkThatLoopsIsNeverReplaced) {
+    fs::create_symlink("b.json", folder / "a.json");
+    fs::create_symlink("a.json", folder / "b.json");
+    Preferences::Open((folder / "a.json").string());
+    Preferences::SetInt("CurrentLevel", 2);
+    Preferences::SetInt("CurrentLevel", 3);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 3);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "a.json")));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
 
 TEST_F(PreferencesTest, ASecondCorruptFileNeverOverwritesTheFirstOneMovedAside) {
     writeText(file, "first");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,5 +172,30 @@ TEST_F(LevelServiceTest, TheSavedNumberIsReadOnceAndEveryStepIsStoredAtOnce) {
         }
     }
 }
+
+class ASavedLevelBelowOne : public LevelServiceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ASavedLevelBelowOne, LoadsAsLevelOneWithOneLineAndShowsTheTablesFirstEntry) {
+    TestLevelComponent& wedding = AddLayout("Wedding", OccasionType::Wedding);
+    AddLayout("Dancing", OccasionType::Dancing);
+    Engine::Preferences::SetInt("CurrentLevel", GetParam());
+    Build();
+    EXPECT_EQ(service->CurrentLevel(), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("CurrentLevel " + std::to_string(GetParam())), std::string::npos)
+        << log.Lines()[0];
+
+    Gameplay::Occasions::OccasionData data;
+    EXPECT_EQ(service->ShowLevel(data), wedding.level);
+    EXPECT_EQ(data.EventAmount(), 4);
+    service->LevelControl().Add();
+    EXPECT_EQ(Engine::Preferences::GetInt("CurrentLevel"), 2);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedLevels, ASavedLevelBelowOne, ::testing::Values(0, -5, INT_MIN),
+                         [](const auto& info) {
+                             return info.param == 0 ? "Zero" : info.param == -5 ? "MinusFive" : "IntMin";
+                         });
 
 }  // namespace
