@@ -6,7 +6,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libglm-dev nlohmann-json3-dev librecast-dev libfmt-dev libcli11-dev libtweeny-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-format xvfb xauth fonts-dejavu-core
+  clang clang-format libclang-rt-14-dev
+  xvfb xauth fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

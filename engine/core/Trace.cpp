@@ -58,7 +58,8 @@ void Trace::Record(const std::string& kind, const Fields& fields) {
     nlohmann::json line;
     line["t"] = std::round(Time::time() * 1000.0) / 1000.0;
     line["kind"] = kind;
-    for (const auto& [key, value] : fields) std::visit([&](const auto& v) { line[key] = v; }, value);
+    for (const auto& field : fields)
+        std::visit([&line, &field](const auto& v) { line[field.first] = v; }, field.second);
     *f << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     f->flush();
 }

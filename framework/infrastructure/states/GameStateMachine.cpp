@@ -18,7 +18,10 @@ GameStateMachine::GameStateMachine(const Services::IServiceLocator& serviceLocat
     m_States.push_back(std::make_unique<FailState>(*this, serviceLocator));
 
     Utilities::EntityProvider<IExitableState>::Map states;
-    for (auto& state : m_States) states.emplace(typeid(*state), state.get());
+    for (auto& state : m_States) {
+        IExitableState& exitable = *state;
+        states.emplace(typeid(exitable), &exitable);
+    }
     m_StateProvider = Utilities::EntityProvider<IExitableState>(std::move(states));
 }
 

@@ -35,7 +35,7 @@ class InteractionInputModule {
   private:
     const bool m_NeedInteraction;
     const bool m_NeedDragging;
-    Engine::Camera* const m_MainCamera;
+    [[maybe_unused]] Engine::Camera* const m_MainCamera;  // for picking, not built yet
     const StaticData::InteractionInputData m_Data;
     glm::vec3 m_TargetPosition{0.0f};
     IDraggable* m_CurrentTarget = nullptr;

@@ -40,7 +40,7 @@ class JoystickModule final : public IJoystick {
 
   private:
     const bool m_IsUseJoystick;
-    const float m_FinalDPI;
+    [[maybe_unused]] const float m_FinalDPI;  // for the dead zone, not built yet
     const StaticData::JoystickData m_JoystickData;
     std::unique_ptr<JoystickUI> m_JoystickUI;
     glm::vec2 m_JoystickDirection{0.0f};

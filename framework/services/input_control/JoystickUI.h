@@ -26,11 +26,12 @@ class JoystickUI {
     void Process(glm::vec2 joystickPosition, glm::vec2 joystickHandleLocalPosition);
 
   private:
-    IJoystickComponentProvider& m_ComponentProvider;
-    UserInterface::ICanvasProvider& m_CanvasProvider;
+    // Kept for placing the images, which is not built yet.
+    [[maybe_unused]] IJoystickComponentProvider& m_ComponentProvider;
+    [[maybe_unused]] UserInterface::ICanvasProvider& m_CanvasProvider;
     const ScreenData m_ScreenData;
     const StaticData::JoystickData m_JoystickData;
-    float m_CurrentMatchWidthOrHeight = 0.0f;
+    [[maybe_unused]] float m_CurrentMatchWidthOrHeight = 0.0f;
 };
 
 }  // namespace Quillon::Services::InputControl

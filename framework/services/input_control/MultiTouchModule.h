@@ -29,7 +29,7 @@ class MultiTouchModule final : public IMultiTouch {
     static void cloneTouchList(std::vector<Engine::Touch>& list,
                                const std::vector<Engine::Touch>& i_ListToCopyFrom);
 
-    const float m_FinalDPI;
+    [[maybe_unused]] const float m_FinalDPI;  // for the pinch threshold, not built yet
     std::vector<Engine::Touch> m_InitTouchListNormalized;
     std::vector<Engine::Touch> m_LastTouchListNormalized;
     std::vector<Engine::Touch> m_CurrTouchListNormalized;

@@ -382,14 +382,14 @@ TEST_F(OccasionFixture, EveryEventHandedOutIsTracedWithItsNumberTheAmountAndItsT
         Engine::Trace::AddListener([&lines](const std::string& kind, const Engine::Trace::Fields& fields) {
             if (kind != "event") return;
             std::string line;
-            for (const auto& [key, value] : fields)
+            for (const auto& field : fields)
                 std::visit(
                     [&](const auto& v) {
                         std::ostringstream out;
-                        out << key << '=' << v << ' ';
+                        out << field.first << '=' << v << ' ';
                         line += out.str();
                     },
-                    value);
+                    field.second);
             lines.push_back(line);
         });
     occasion->Setup(Data(3, {0}), nullptr, counter.get());
