@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,12 @@ class ContentFiles {
     static bool IsContained(std::string_view relative);
     // The full path of `relative` under `folder` of the root; empty when the path is refused.
     static std::string Resolve(std::string_view folder, std::string_view relative);
+
+    // The whole file at `path` (a path Resolve answered), or nothing with the reason when it cannot be
+    // read safely: it is not a regular file (a FIFO would block the reader, a device never end), it is
+    // larger than `maxBytes`, or, links followed, it lies outside the content root. Never blocks.
+    static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes,
+                                           std::string& reason);
 
   private:
     inline static std::string s_root;

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -82,12 +85,19 @@ const GlImage& GlTextureCache::FromArt(const std::string& file) {
     auto it = m_files.find(file);
     if (it != m_files.end()) return it->second.id ? it->second : White();
     GlImage image;
-    const std::string path = ContentFiles::Resolve(Texture::Folder, file);
-    if (SDL_Surface* surface = path.empty() ? nullptr : IMG_Load(path.c_str())) {
-        image = Upload(surface);
-        SDL_FreeSurface(surface);
-    } else {
-        Log::Error("Cannot read the image " + (path.empty() ? file : path) + ": " + IMG_GetError());
+    // Decoded from bytes already read (and checked), so the decoder never opens the file itself.
+    if (const std::optional<std::string> bytes = ImageFile::Read(file)) {
+        SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (SDL_Surface* surface = in ? IMG_Load_RW(in, 1) : nullptr) {
+            if (surface->w > ImageFile::MaxSide || surface->h > ImageFile::MaxSide)
+                ImageFile::ReportTooLarge(file, surface->w, surface->h);
+            else
+                image = Upload(surface);
+            SDL_FreeSurface(surface);
+        } else {
+            Log::Error("Cannot read the image " + ContentFiles::Resolve(Texture::Folder, file) + ": " +
+                       IMG_GetError());
+        }
     }
     it = m_files.emplace(file, image).first;
     return it->second.id ? it->second : White();

@@ -18,8 +18,9 @@ struct GlImage {
 };
 
 // The images that sprites and materials name, read from the content's Art folder with SDL_image the first
-// time they are drawn and kept for the whole run. A file that cannot be read is reported once and draws
-// as plain white, as does an empty file name.
+// time they are drawn and kept for the whole run. A file that cannot be read, or that ImageFile refuses
+// (not a regular file, a link out of the content, too large), is reported once and draws as plain white,
+// tinted by the colour it is drawn with, as does an empty file name.
 class GlTextureCache {
   public:
     GlTextureCache() = default;

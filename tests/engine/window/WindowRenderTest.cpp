@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -246,6 +250,25 @@ TEST_F(WindowRender, AMissingSpriteIsReportedOnceAndDrawsAsAPlainRectangle) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("Cannot read the image"), std::string::npos);
     EXPECT_NE(log.Lines()[0].find("None.png"), std::string::npos);
+    const auto pixel = picture.At(100, 640 - 40);
+    EXPECT_GT(pixel[1], 180);
+    EXPECT_LT(pixel[0], 80);
+}
+
+TEST_F(WindowRender, AFifoAsASpriteIsRefusedInOneLineAndDrawsAsAPlainRectangle) {
+    cube->SetActive(false);
+    std::filesystem::create_directories(ScratchFile("content/Art"));
+    ASSERT_EQ(::mkfifo(ScratchFile("content/Art/Pipe.png").c_str(), 0644), 0);
+    Engine::ContentFiles::SetRoot(ScratchFile("content"));
+    Engine::Sprite pipe;
+    pipe.SetId("Pipe");
+    pipe.file = "Pipe.png";
+    canvas->FindChild("Bar")->GetComponent<Engine::Image>()->sprite = &pipe;
+    ASSERT_TRUE(Open(360, 640));
+    const auto picture = Testing::Picture::Load(Shoot("fifo.png", 3));
+    Engine::ContentFiles::SetRoot({});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("not a regular file"), std::string::npos) << log.Lines()[0];
     const auto pixel = picture.At(100, 640 - 40);
     EXPECT_GT(pixel[1], 180);
     EXPECT_LT(pixel[0], 80);
