@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   libglm-dev nlohmann-json3-dev librecast-dev libfmt-dev libcli11-dev libtweeny-dev
+  libtinyobjloader-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core

@@ -1,9 +1,9 @@
 #include "engine/render/ObjFile.h"
 
-#include <array>
+#include <tiny_obj_loader.h>
+
 #include <glm/geometric.hpp>
 #include <map>
-#include <sstream>
 #include <tuple>
 #include <vector>
 
@@ -13,152 +13,139 @@ namespace Engine {
 
 namespace {
 
-struct Corner {
-    long position = 0;
-    long uv = -1;
-    long normal = -1;
-};
-
-// Turns a 1-based or negative OBJ index into a 0-based one; -1 when it names nothing in `count`.
-long resolve(long index, std::size_t count) {
+// Turns a 1-based or negative OBJ index into a 0-based one; -1 when it names nothing among `count`
+// (0, the reader's "absent", names nothing too).
+int resolve(int index, std::size_t count) {
     const long n = static_cast<long>(count);
-    const long i = index > 0 ? index - 1 : n + index;
-    return index == 0 || i < 0 || i >= n ? -1 : i;
+    const long i = index > 0 ? long{index} - 1 : n + index;
+    return index == 0 || i < 0 || i >= n ? -1 : static_cast<int>(i);
 }
 
-bool parseNumber(const std::string& text, long& value) {
-    if (text.empty()) return false;
-    std::size_t used = 0;
-    try {
-        value = std::stol(text, &used);
-    } catch (...) {
-        return false;
+// Builds the mesh from tinyobjloader's statement-by-statement reading: the library tokenises the file,
+// this assembles triangles, shares corners that agree in all three indices and splits sub-meshes at
+// material changes. Indices resolve against what has been read so far, as the format defines.
+class Assembler {
+  public:
+    Assembler(const std::string& name, MeshData& out) : m_name(name), m_out(out) {}
+
+    static tinyobj::callback_t Callbacks() {
+        tinyobj::callback_t c;
+        c.vertex_cb = [](void* self, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z,
+                         tinyobj::real_t) {
+            static_cast<Assembler*>(self)->m_positions.emplace_back(x, y, z);
+        };
+        c.normal_cb = [](void* self, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z) {
+            static_cast<Assembler*>(self)->m_normals.emplace_back(x, y, z);
+        };
+        c.texcoord_cb = [](void* self, tinyobj::real_t u, tinyobj::real_t v, tinyobj::real_t) {
+            static_cast<Assembler*>(self)->m_uvs.emplace_back(u, v);
+        };
+        c.index_cb = [](void* self, tinyobj::index_t* corners, int count) {
+            static_cast<Assembler*>(self)->face(corners, count);
+        };
+        c.usemtl_cb = [](void* self, const char*, int) { static_cast<Assembler*>(self)->materialChange(); };
+        return c;
     }
-    return used == text.size();
-}
 
-// "7", "7/3", "7//5" or "7/3/5"; false when a present part is not a valid index.
-bool parseCorner(const std::string& token, std::size_t positions, std::size_t uvs, std::size_t normals,
-                 Corner& c) {
-    std::array<std::string, 3> parts;
-    std::size_t part = 0;
-    for (char ch : token) {
-        if (ch == '/') {
-            if (++part == parts.size()) return false;
-        } else {
-            parts[part] += ch;
+    bool Finish() {
+        if (m_out.indices.empty()) {
+            Log::Error(m_name + ": no faces in the mesh file");
+            m_out = {};
+            return false;
         }
+        auto& last = m_out.subMeshes.back();
+        last.indexCount = static_cast<std::uint32_t>(m_out.indices.size()) - last.firstIndex;
+        if (last.indexCount == 0) m_out.subMeshes.pop_back();
+        return true;
     }
-    long raw = 0;
-    if (!parseNumber(parts[0], raw) || (c.position = resolve(raw, positions)) < 0) return false;
-    if (!parts[1].empty() && (!parseNumber(parts[1], raw) || (c.uv = resolve(raw, uvs)) < 0)) return false;
-    if (!parts[2].empty() && (!parseNumber(parts[2], raw) || (c.normal = resolve(raw, normals)) < 0))
-        return false;
-    return true;
-}
+
+  private:
+    struct Corner {
+        int position = -1;
+        int uv = -1;
+        int normal = -1;
+    };
+
+    // The open sub-mesh runs from its first index to the end of the list; a material change closes it
+    // once it holds faces.
+    void materialChange() {
+        if (m_out.subMeshes.empty()) return;
+        const auto at = static_cast<std::uint32_t>(m_out.indices.size());
+        if (at == m_out.subMeshes.back().firstIndex) return;
+        m_out.subMeshes.back().indexCount = at - m_out.subMeshes.back().firstIndex;
+        m_out.subMeshes.push_back({at, 0});
+    }
+
+    void face(const tinyobj::index_t* raw, int count) {
+        ++m_faces;
+        std::vector<Corner> corners;
+        bool valid = count >= 3;
+        for (int i = 0; i < count && valid; ++i) {
+            Corner c;
+            c.position = resolve(raw[i].vertex_index, m_positions.size());
+            if (raw[i].texcoord_index != 0) c.uv = resolve(raw[i].texcoord_index, m_uvs.size());
+            if (raw[i].normal_index != 0) c.normal = resolve(raw[i].normal_index, m_normals.size());
+            valid = c.position >= 0 && (raw[i].texcoord_index == 0 || c.uv >= 0) &&
+                    (raw[i].normal_index == 0 || c.normal >= 0);
+            corners.push_back(c);
+        }
+        if (!valid) {
+            Log::Error(m_name + ": face " + std::to_string(m_faces) + " skipped (it names a missing vertex)");
+            return;
+        }
+        if (m_out.subMeshes.empty()) m_out.subMeshes.push_back({0, 0});
+
+        auto position = [this](const Corner& c) { return m_positions[static_cast<std::size_t>(c.position)]; };
+        auto uv = [this](const Corner& c) {
+            return c.uv < 0 ? glm::vec2(0.0f) : m_uvs[static_cast<std::size_t>(c.uv)];
+        };
+        const glm::vec3 faceNormal = [&] {
+            const glm::vec3 n = glm::cross(position(corners[1]) - position(corners[0]),
+                                           position(corners[2]) - position(corners[0]));
+            const float length = glm::length(n);
+            return length > 0.0f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
+        }();
+        std::vector<std::uint32_t> ids;
+        for (const Corner& c : corners) {
+            if (c.normal < 0) {
+                // Without a normal a corner belongs to its face alone.
+                ids.push_back(static_cast<std::uint32_t>(m_out.vertices.size()));
+                m_out.vertices.push_back({position(c), faceNormal, uv(c)});
+                continue;
+            }
+            auto [it, added] = m_shared.emplace(std::make_tuple(c.position, c.uv, c.normal),
+                                                static_cast<std::uint32_t>(m_out.vertices.size()));
+            if (added) {
+                const glm::vec3 n = m_normals[static_cast<std::size_t>(c.normal)];
+                m_out.vertices.push_back(
+                    {position(c), glm::length(n) > 0.0f ? glm::normalize(n) : faceNormal, uv(c)});
+            }
+            ids.push_back(it->second);
+        }
+        for (std::size_t i = 1; i + 1 < ids.size(); ++i)
+            m_out.indices.insert(m_out.indices.end(), {ids[0], ids[i], ids[i + 1]});
+    }
+
+    const std::string& m_name;
+    MeshData& m_out;
+    std::vector<glm::vec3> m_positions;
+    std::vector<glm::vec2> m_uvs;
+    std::vector<glm::vec3> m_normals;
+    std::map<std::tuple<int, int, int>, std::uint32_t> m_shared;
+    int m_faces = 0;
+};
 
 }  // namespace
 
 bool ReadObj(std::istream& in, const std::string& name, MeshData& out) {
     out = {};
-    std::vector<glm::vec3> positions;
-    std::vector<glm::vec2> uvs;
-    std::vector<glm::vec3> normals;
-    std::map<std::tuple<long, long, long>, std::uint32_t> shared;
-    bool groupStarted = false;
-
-    // The open sub-mesh runs from its first index to the end of the list; a material change closes it
-    // once it holds faces.
-    auto startGroup = [&] {
-        const auto at = static_cast<std::uint32_t>(out.indices.size());
-        if (at == out.subMeshes.back().firstIndex) return;
-        out.subMeshes.back().indexCount = at - out.subMeshes.back().firstIndex;
-        out.subMeshes.push_back({at, 0});
-    };
-
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        std::istringstream words(line);
-        std::string keyword;
-        if (!(words >> keyword) || keyword[0] == '#') continue;
-        if (keyword == "v" || keyword == "vn") {
-            glm::vec3 p;
-            if (!(words >> p.x >> p.y >> p.z)) {
-                Log::Error(name + ":" + std::to_string(lineNumber) + ": malformed '" + keyword + "' line");
-                p = glm::vec3(0.0f);
-            }
-            (keyword == "v" ? positions : normals).push_back(p);
-        } else if (keyword == "vt") {
-            glm::vec2 uv;
-            if (!(words >> uv.x >> uv.y)) {
-                Log::Error(name + ":" + std::to_string(lineNumber) + ": malformed 'vt' line");
-                uv = glm::vec2(0.0f);
-            }
-            uvs.push_back(uv);
-        } else if (keyword == "usemtl") {
-            if (groupStarted) startGroup();
-        } else if (keyword == "f") {
-            std::vector<Corner> corners;
-            std::string token;
-            bool valid = true;
-            while (words >> token) {
-                Corner c;
-                if (!parseCorner(token, positions.size(), uvs.size(), normals.size(), c)) valid = false;
-                corners.push_back(c);
-            }
-            if (!valid || corners.size() < 3) {
-                Log::Error(name + ":" + std::to_string(lineNumber) +
-                           ": face skipped (it names a missing vertex)");
-                continue;
-            }
-            if (!groupStarted) {
-                out.subMeshes.push_back({0, 0});
-                groupStarted = true;
-            }
-            const glm::vec3 faceNormal = [&] {
-                const glm::vec3 n = glm::cross(positions[static_cast<std::size_t>(corners[1].position)] -
-                                                   positions[static_cast<std::size_t>(corners[0].position)],
-                                               positions[static_cast<std::size_t>(corners[2].position)] -
-                                                   positions[static_cast<std::size_t>(corners[0].position)]);
-                const float length = glm::length(n);
-                return length > 0.0f ? n / length : glm::vec3(0.0f, 1.0f, 0.0f);
-            }();
-            std::vector<std::uint32_t> ids;
-            for (const Corner& c : corners) {
-                if (c.normal < 0) {
-                    // Without a normal a corner belongs to its face alone.
-                    ids.push_back(static_cast<std::uint32_t>(out.vertices.size()));
-                    out.vertices.push_back(
-                        {positions[static_cast<std::size_t>(c.position)], faceNormal,
-                         c.uv < 0 ? glm::vec2(0.0f) : uvs[static_cast<std::size_t>(c.uv)]});
-                    continue;
-                }
-                auto key = std::make_tuple(c.position, c.uv, c.normal);
-                auto [it, added] = shared.emplace(key, static_cast<std::uint32_t>(out.vertices.size()));
-                if (added) {
-                    const glm::vec3 n = normals[static_cast<std::size_t>(c.normal)];
-                    out.vertices.push_back(
-                        {positions[static_cast<std::size_t>(c.position)],
-                         glm::length(n) > 0.0f ? glm::normalize(n) : faceNormal,
-                         c.uv < 0 ? glm::vec2(0.0f) : uvs[static_cast<std::size_t>(c.uv)]});
-                }
-                ids.push_back(it->second);
-            }
-            for (std::size_t i = 1; i + 1 < ids.size(); ++i)
-                out.indices.insert(out.indices.end(), {ids[0], ids[i], ids[i + 1]});
-        }
-    }
-    if (out.indices.empty()) {
-        Log::Error(name + ": no faces in the mesh file");
-        out = {};
-        return false;
-    }
-    auto& last = out.subMeshes.back();
-    last.indexCount = static_cast<std::uint32_t>(out.indices.size()) - last.firstIndex;
-    if (last.indexCount == 0) out.subMeshes.pop_back();
-    return true;
+    Assembler assembler(name, out);
+    std::string warnings;
+    std::string errors;
+    // No material reader: materials come from the renderer's slots, so `mtllib` is not followed.
+    tinyobj::LoadObjWithCallback(in, Assembler::Callbacks(), &assembler, nullptr, &warnings, &errors);
+    if (!errors.empty()) Log::Error(name + ": " + errors.substr(0, errors.find('\n')));
+    return assembler.Finish();
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/tween/Ease.h"
 
+#include <tweeny/easing.h>
+
 #include <cmath>
 #include <numbers>
 
@@ -8,113 +10,91 @@ namespace Engine {
 namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
-constexpr float backOvershoot = 1.70158f;
-constexpr float backInOutOvershoot = backOvershoot * 1.525f;
 
-float outBounce(float t) {
-    constexpr float n = 7.5625f;
-    constexpr float d = 2.75f;
-    if (t < 1.0f / d) return n * t * t;
-    if (t < 2.0f / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
-    }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
-    }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+template <class Curve>
+float eased(const Curve& curve, float t) {
+    return curve.run(t, 0.0f, 1.0f);
 }
 
-float inPower(float t, int power) {
-    return std::pow(t, static_cast<float>(power));
-}
-float outPower(float t, int power) {
-    return 1.0f - std::pow(1.0f - t, static_cast<float>(power));
-}
-float inOutPower(float t, int power) {
-    const float p = static_cast<float>(power);
-    return t < 0.5f ? std::pow(2.0f, p - 1.0f) * std::pow(t, p) : 1.0f - std::pow(-2.0f * t + 2.0f, p) / 2.0f;
-}
-
-float evaluateInside(Ease ease, float t) {
+// Tweeny's elastic curves snap to their end value from 99.9 % of the way, a visible step in a slow
+// tween, so the elastic family is written out here (the same curves, without the snap).
+float elastic(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear:
-            return t;
-        case Ease::InSine:
-            return 1.0f - std::cos(t * pi / 2.0f);
-        case Ease::OutSine:
-            return std::sin(t * pi / 2.0f);
-        case Ease::InOutSine:
-            return -(std::cos(pi * t) - 1.0f) / 2.0f;
-        case Ease::InQuad:
-            return inPower(t, 2);
-        case Ease::OutQuad:
-            return outPower(t, 2);
-        case Ease::InOutQuad:
-            return inOutPower(t, 2);
-        case Ease::InCubic:
-            return inPower(t, 3);
-        case Ease::OutCubic:
-            return outPower(t, 3);
-        case Ease::InOutCubic:
-            return inOutPower(t, 3);
-        case Ease::InQuart:
-            return inPower(t, 4);
-        case Ease::OutQuart:
-            return outPower(t, 4);
-        case Ease::InOutQuart:
-            return inOutPower(t, 4);
-        case Ease::InQuint:
-            return inPower(t, 5);
-        case Ease::OutQuint:
-            return outPower(t, 5);
-        case Ease::InOutQuint:
-            return inOutPower(t, 5);
-        case Ease::InExpo:
-            return std::pow(2.0f, 10.0f * t - 10.0f);
-        case Ease::OutExpo:
-            return 1.0f - std::pow(2.0f, -10.0f * t);
-        case Ease::InOutExpo:
-            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                            : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-        case Ease::InCirc:
-            return 1.0f - std::sqrt(1.0f - t * t);
-        case Ease::OutCirc:
-            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
-        case Ease::InOutCirc:
-            return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
-                            : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
         case Ease::InElastic:
             return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * pi / 3.0f));
         case Ease::OutElastic:
             return std::pow(2.0f, -10.0f * t) * std::sin((10.0f * t - 0.75f) * (2.0f * pi / 3.0f)) + 1.0f;
-        case Ease::InOutElastic: {
+        default: {
             const float s = std::sin((20.0f * t - 11.125f) * (2.0f * pi / 4.5f));
             return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * s) / 2.0f
                             : std::pow(2.0f, -20.0f * t + 10.0f) * s / 2.0f + 1.0f;
         }
+    }
+}
+
+float evaluateInside(Ease ease, float t) {
+    using e = tweeny::easing;
+    switch (ease) {
+        case Ease::Linear:
+            return eased(e::linear, t);
+        case Ease::InSine:
+            return eased(e::sinusoidalIn, t);
+        case Ease::OutSine:
+            return eased(e::sinusoidalOut, t);
+        case Ease::InOutSine:
+            return eased(e::sinusoidalInOut, t);
+        case Ease::InQuad:
+            return eased(e::quadraticIn, t);
+        case Ease::OutQuad:
+            return eased(e::quadraticOut, t);
+        case Ease::InOutQuad:
+            return eased(e::quadraticInOut, t);
+        case Ease::InCubic:
+            return eased(e::cubicIn, t);
+        case Ease::OutCubic:
+            return eased(e::cubicOut, t);
+        case Ease::InOutCubic:
+            return eased(e::cubicInOut, t);
+        case Ease::InQuart:
+            return eased(e::quarticIn, t);
+        case Ease::OutQuart:
+            return eased(e::quarticOut, t);
+        case Ease::InOutQuart:
+            return eased(e::quarticInOut, t);
+        case Ease::InQuint:
+            return eased(e::quinticIn, t);
+        case Ease::OutQuint:
+            return eased(e::quinticOut, t);
+        case Ease::InOutQuint:
+            return eased(e::quinticInOut, t);
+        case Ease::InExpo:
+            return eased(e::exponentialIn, t);
+        case Ease::OutExpo:
+            return eased(e::exponentialOut, t);
+        case Ease::InOutExpo:
+            return eased(e::exponentialInOut, t);
+        case Ease::InCirc:
+            return eased(e::circularIn, t);
+        case Ease::OutCirc:
+            return eased(e::circularOut, t);
+        case Ease::InOutCirc:
+            return eased(e::circularInOut, t);
+        case Ease::InElastic:
+        case Ease::OutElastic:
+        case Ease::InOutElastic:
+            return elastic(ease, t);
         case Ease::InBack:
-            return (backOvershoot + 1.0f) * t * t * t - backOvershoot * t * t;
-        case Ease::OutBack: {
-            const float u = t - 1.0f;
-            return 1.0f + (backOvershoot + 1.0f) * u * u * u + backOvershoot * u * u;
-        }
-        case Ease::InOutBack: {
-            constexpr float c = backInOutOvershoot;
-            return t < 0.5f
-                       ? (4.0f * t * t * ((c + 1.0f) * 2.0f * t - c)) / 2.0f
-                       : (std::pow(2.0f * t - 2.0f, 2.0f) * ((c + 1.0f) * (2.0f * t - 2.0f) + c) + 2.0f) /
-                             2.0f;
-        }
+            return eased(e::backIn, t);
+        case Ease::OutBack:
+            return eased(e::backOut, t);
+        case Ease::InOutBack:
+            return eased(e::backInOut, t);
         case Ease::InBounce:
-            return 1.0f - outBounce(1.0f - t);
+            return eased(e::bounceIn, t);
         case Ease::OutBounce:
-            return outBounce(t);
+            return eased(e::bounceOut, t);
         case Ease::InOutBounce:
-            return t < 0.5f ? (1.0f - outBounce(1.0f - 2.0f * t)) / 2.0f
-                            : (1.0f + outBounce(2.0f * t - 1.0f)) / 2.0f;
+            return eased(e::bounceInOut, t);
     }
     return t;
 }

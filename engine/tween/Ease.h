@@ -13,7 +13,8 @@ struct EnumNames;
 
 // The named easing curves of tweens. Each maps a tween's progress in [0, 1] to the share of the way from
 // its start value to its end value; every ease gives exactly 0 at 0 and exactly 1 at 1, and the Back and
-// Elastic eases overshoot in between. Content names them by these names ("OutBack").
+// Elastic eases overshoot in between. Content names them by these names ("OutBack"). The curves are
+// Tweeny's (the classic easing equations), the elastic ones excepted (see Ease.cpp).
 enum class Ease {
     Linear,
     InSine,

@@ -1,12 +1,14 @@
 #include "engine/audio/AudioFileLength.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -23,10 +25,6 @@ void put32(Bytes& b, std::uint32_t v) {
 void put16(Bytes& b, std::uint16_t v) {
     b.push_back(static_cast<unsigned char>(v));
     b.push_back(static_cast<unsigned char>(v >> 8));
-}
-void put64(Bytes& b, std::uint64_t v) {
-    put32(b, static_cast<std::uint32_t>(v));
-    put32(b, static_cast<std::uint32_t>(v >> 32));
 }
 
 // `extraChunk`: a chunk of that (odd) length before the data; `openEnded`: the data size left as
@@ -59,54 +57,37 @@ Bytes wav(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits, std::u
     return b;
 }
 
-// One Ogg page carrying one packet (CRC left zero: the length reader does not check it).
-void oggPage(Bytes& b, std::uint64_t granule, std::uint32_t sequence, const Bytes& packet) {
-    put(b, "OggS");
-    b.push_back(0);
-    b.push_back(sequence == 0 ? 2 : 0);
-    put64(b, granule);
-    put32(b, 1234);
-    put32(b, sequence);
-    put32(b, 0);
-    b.push_back(1);
-    b.push_back(static_cast<unsigned char>(packet.size()));
-    b.insert(b.end(), packet.begin(), packet.end());
-}
-
-Bytes vorbis(std::uint32_t rate, std::uint64_t lastGranule) {
-    Bytes id;
-    put(id, "\x01vorbis");
-    put32(id, 0);
-    id.push_back(2);
-    put32(id, rate);
-    id.resize(30, 0);
-    Bytes b;
-    oggPage(b, 0, 0, id);
-    oggPage(b, lastGranule / 2, 1, Bytes(200, 7));
-    oggPage(b, lastGranule, 2, Bytes(100, 7));
-    oggPage(b, ~std::uint64_t(0), 3, Bytes(10, 7));  // a trailing page on which no packet ends
-    return b;
-}
-
-Bytes opus(std::uint16_t preSkip, std::uint64_t lastGranule) {
-    Bytes head;
-    put(head, "OpusHead");
-    head.push_back(1);
-    head.push_back(2);
-    put16(head, preSkip);
-    put32(head, 44100);  // the input's rate: Opus still counts at 48 kHz
-    head.resize(19, 0);
-    Bytes b;
-    oggPage(b, 0, 0, head);
-    oggPage(b, lastGranule, 1, Bytes(50, 1));
-    return b;
-}
+// A file as the decoder's own encoder writes it: `frames` frames of a quiet ramp.
+struct Encoded {
+    int format;
+    int rate;
+    int channels;
+    sf_count_t frames;
+};
 
 struct LengthCase {
     const char* name;
-    Bytes bytes;
+    std::variant<Bytes, Encoded> content;
     float seconds;
 };
+
+void write(const fs::path& file, const Bytes& bytes) {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void write(const fs::path& file, const Encoded& encoded) {
+    SF_INFO info{};
+    info.samplerate = encoded.rate;
+    info.channels = encoded.channels;
+    info.format = encoded.format;
+    SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+    std::vector<float> samples(static_cast<std::size_t>(encoded.frames * encoded.channels));
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.1f * static_cast<float>(i % 100) / 100.0f;
+    EXPECT_EQ(sf_writef_float(out, samples.data(), encoded.frames), encoded.frames);
+    sf_close(out);
+}
 
 void PrintTo(const LengthCase& c, std::ostream* os) {
     *os << c.name;
@@ -114,14 +95,10 @@ void PrintTo(const LengthCase& c, std::ostream* os) {
 
 class AudioFileLength : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(AudioFileLength, IsReadFromTheHeaders) {
+TEST_P(AudioFileLength, IsCountedByTheDecoder) {
     const fs::path file =
         fs::temp_directory_path() / ("wedding-audio-" + std::to_string(::getpid()) + "-" + GetParam().name);
-    {
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(GetParam().bytes.data()),
-                  static_cast<std::streamsize>(GetParam().bytes.size()));
-    }
+    std::visit([&file](const auto& content) { write(file, content); }, GetParam().content);
     const auto length = Engine::ReadAudioFileLength(file.string());
     fs::remove(file);
     ASSERT_TRUE(length.has_value());
@@ -130,22 +107,23 @@ TEST_P(AudioFileLength, IsReadFromTheHeaders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, AudioFileLength,
-    ::testing::Values(LengthCase{"WavMono8Bit", wav(8000, 1, 8, 8000), 1.0f},
-                      LengthCase{"WavStereo16Bit", wav(44100, 2, 16, 22050), 0.5f},
-                      LengthCase{"WavWithAnOddChunkFirst", wav(8000, 1, 8, 4000, "abc"), 0.5f},
-                      LengthCase{"WavOpenEnded", wav(8000, 1, 8, 2000, "", true), 0.25f},
-                      LengthCase{"WavTruncated",
-                                 [] {
-                                     Bytes b = wav(8000, 1, 8, 8000);
-                                     b.resize(30);
-                                     return b;
-                                 }(),
-                                 0.0f},
-                      LengthCase{"OggVorbis", vorbis(44100, 88200), 2.0f},
-                      LengthCase{"OggOpus", opus(312, 48000 + 312), 1.0f},
-                      LengthCase{"UnknownFormat", Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                 0.0f},
-                      LengthCase{"Empty", Bytes{}, 0.0f}),
+    ::testing::Values(
+        LengthCase{"WavMono8Bit", wav(8000, 1, 8, 8000), 1.0f},
+        LengthCase{"WavStereo16Bit", wav(44100, 2, 16, 22050), 0.5f},
+        LengthCase{"WavWithAnOddChunkFirst", wav(8000, 1, 8, 4000, "abc"), 0.5f},
+        LengthCase{"WavOpenEnded", wav(8000, 1, 8, 2000, "", true), 0.25f},
+        LengthCase{"WavTruncated",
+                   [] {
+                       Bytes b = wav(8000, 1, 8, 8000);
+                       b.resize(30);
+                       return b;
+                   }(),
+                   0.0f},
+        LengthCase{"OggVorbis", Encoded{SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 88200}, 2.0f},
+        LengthCase{"OggOpus", Encoded{SF_FORMAT_OGG | SF_FORMAT_OPUS, 48000, 1, 48000}, 1.0f},
+        LengthCase{"Flac", Encoded{SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 11025}, 0.5f},
+        LengthCase{"UnknownFormat", Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},
+        LengthCase{"Empty", Bytes{}, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioFileLengthMissing, AnswersNothing) {

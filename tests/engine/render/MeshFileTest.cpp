@@ -56,15 +56,15 @@ TEST_F(MeshFile, MaterialGroupsBecomeSubMeshesAndPolygonsAreFanned) {
     EXPECT_EQ(mesh.vertices[4].normal, glm::vec3(0, -1, 0));
 }
 
-TEST_F(MeshFile, FacesNamingMissingVerticesAreSkippedAndReportedByLine) {
+TEST_F(MeshFile, FacesNamingMissingVerticesAreSkippedAndReportedByNumber) {
     std::istringstream in("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 9\nf 1 2 x\nf 1 2\nf 1 2 3\n");
     Engine::MeshData mesh;
     ASSERT_TRUE(Engine::ReadObj(in, "broken.obj", mesh));
     EXPECT_EQ(mesh.indices.size(), 3u);
     EXPECT_EQ(log.Lines(),
-              (std::vector<std::string>{"broken.obj:4: face skipped (it names a missing vertex)",
-                                        "broken.obj:5: face skipped (it names a missing vertex)",
-                                        "broken.obj:6: face skipped (it names a missing vertex)"}));
+              (std::vector<std::string>{"broken.obj: face 1 skipped (it names a missing vertex)",
+                                        "broken.obj: face 2 skipped (it names a missing vertex)",
+                                        "broken.obj: face 3 skipped (it names a missing vertex)"}));
 }
 
 TEST_F(MeshFile, AFileWithoutFacesIsAnEmptyMesh) {
