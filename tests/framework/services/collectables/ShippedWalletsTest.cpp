@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ObjectSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/services/ServiceLocator.h"
@@ -102,3 +103,18 @@ TEST_F(ShippedWallets, HappinessFliesIntoTheMeter) {
 }
 
 }  // namespace
+
+TEST_F(ShippedWallets, EachSendersIconsAreInstancesOfOneFlyingIconPrefab) {
+    for (const char* element : {"Budget", "Earnings", "Happiness"}) {
+        SCOPED_TRACE(element);
+        ASSERT_NE(SenderOf(element), nullptr);
+        const auto parts = SenderOf(element)->CollectableVisualParts();
+        ASSERT_EQ(parts.size(), 10u);
+        for (auto* part : parts) {
+            const auto& source = part->gameObject().Source();
+            ASSERT_NE(source, nullptr);
+            EXPECT_GT(source->layers.size(), 1u) << "authored as an instance, not a copy";
+            EXPECT_TRUE(source->Base().file.ends_with("/Prefabs/Hud/FlyingIcon.json")) << source->Base().file;
+        }
+    }
+}
