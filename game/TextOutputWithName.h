@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "game/TextOutput.h"
 #include "game/characters/CharacterName.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 #include "game/IThreshold.h"
 
 namespace Gameplay {

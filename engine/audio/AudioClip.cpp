@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioFileLength.h"
 #include "engine/content/ContentFiles.h"
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 

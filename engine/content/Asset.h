@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "engine/content/Fields.h"
-
 namespace Engine {
 
-// An authored configuration object loaded from content (a ScriptableObject-like asset). Its id is unique
-// across all content and is how other assets refer to it. Fields are bound by `Fields`; `OnAfterLoad`
-// runs once every asset's fields and references are resolved (a table rebuilds its lookup there).
+class FieldVisitor;
+
+// An authored configuration object loaded from content. Its id is unique across all content and is how
+// other assets refer to it. Fields are bound by `Fields`; `OnAfterLoad` runs once every asset's fields and
+// references are resolved (a table rebuilds its lookup there). Only FieldVisitor is declared here, so a
+// data type's header stays light: the file that defines `Fields` includes engine/content/Fields.h.
 class Asset {
   public:
     virtual ~Asset() = default;

@@ -5,19 +5,18 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
-#include "engine/content/TypeRegistry.h"
-#include "engine/scene/GameObject.h"
+#include "engine/content/EnumNames.h"
 
 namespace Engine {
 
 class Asset;
+class Component;
+class GameObject;
 
 // The one field-binding mechanism of authored content. Every authored type (a configuration asset, a
 // scene component, a plain data row) declares its fields once:
@@ -75,18 +74,6 @@ class FieldVisitor {
                              const std::function<void(FieldVisitor&)>& visit) = 0;
 };
 
-// Enumerations opt in by specialising EnumNames<E> with a static `Get()` returning {name, value} pairs.
-template <class E>
-struct EnumNames;
-
-// The authored name of an enumeration value, or its number when it has no name.
-template <class E>
-std::string EnumName(E value) {
-    for (const auto& [name, v] : EnumNames<E>::Get())
-        if (v == value) return name;
-    return std::to_string(static_cast<int>(value));
-}
-
 template <class T, class = void>
 struct HasFields : std::false_type {};
 template <class T>
@@ -126,6 +113,10 @@ void Bind(FieldVisitor& f, std::string_view name, T& value) {
     }
 }
 
+// The first component of `object` that `matches` accepts, or null (GameObject::GetComponent, without the
+// scene graph's header).
+Component* FindComponent(GameObject& object, bool (*matches)(Component&));
+
 // A reference field: T* to an asset type (by id) or to a component or GameObject (by scene path).
 template <class T>
 void BindRef(FieldVisitor& f, std::string_view name, T*& pointer) {
@@ -141,7 +132,9 @@ void BindRef(FieldVisitor& f, std::string_view name, T*& pointer) {
         });
     } else {
         f.SceneReference(name, [&pointer](GameObject* o) {
-            pointer = o ? o->GetComponent<T>() : nullptr;
+            pointer = o ? dynamic_cast<T*>(
+                              FindComponent(*o, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }))
+                        : nullptr;
             return o == nullptr || pointer != nullptr;
         });
     }
@@ -152,33 +145,6 @@ void BindRefs(FieldVisitor& f, std::string_view name, std::vector<T*>& pointers)
     f.Sequence(
         name, [&pointers](std::size_t n) { pointers.assign(n, nullptr); },
         [&pointers](std::size_t i, FieldVisitor& element) { BindRef(element, "", pointers[i]); });
-}
-
-// An owned row of a polymorphic family, authored as {"type": "ClassName", ...fields}: the class registers
-// with TypeRegistry<Base> and Base declares a virtual Fields. An unknown type is reported and the field keeps
-// what it held (null for a new element of a sequence).
-template <class Base>
-void BindPolymorphic(FieldVisitor& f, std::string_view name, std::unique_ptr<Base>& value) {
-    f.Polymorphic(
-        name,
-        [&value](const std::string& type) {
-            auto made = TypeRegistry<Base>::Create(type);
-            if (!made) return false;
-            value = std::move(made);
-            return true;
-        },
-        [&value](FieldVisitor& row) { value->Fields(row); });
-}
-
-template <class Base>
-void BindPolymorphic(FieldVisitor& f, std::string_view name, std::vector<std::unique_ptr<Base>>& values) {
-    f.Sequence(
-        name,
-        [&values](std::size_t n) {
-            values.clear();
-            values.resize(n);
-        },
-        [&values](std::size_t i, FieldVisitor& element) { BindPolymorphic(element, "", values[i]); });
 }
 
 }  // namespace Engine

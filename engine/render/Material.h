@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/EnumNames.h"
 
 namespace Engine {
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/content/ContentFiles.h"
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/render/ObjFile.h"

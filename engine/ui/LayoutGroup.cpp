@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/content/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 

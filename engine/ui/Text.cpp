@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Engine::Text);

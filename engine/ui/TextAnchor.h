@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 namespace Engine {
 

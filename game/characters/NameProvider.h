@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 #include "game/characters/CharacterName.h"
 #include "game/characters/RandomNameData.h"
 

@@ -1,5 +1,6 @@
 #include "game/events/EventNode.h"
 
+#include "engine/content/Fields.h"
 #include "game/outcomes/Outcome.h"
 
 namespace Gameplay::Events {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 
 // The graph asset that holds the game's event and outcome nodes. The nodes are assets of their own,
 // referred to by id; the graph itself carries only an authored flag that nothing reads.

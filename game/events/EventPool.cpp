@@ -1,5 +1,6 @@
 #include "game/events/EventPool.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/events/Event.h"
 #include "game/events/EventTypeProbability.h"

@@ -1,5 +1,6 @@
 #include "game/events/EventTypeProbability.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 

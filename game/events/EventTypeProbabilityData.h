@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Fields.h"
 #include "game/events/EventStats.h"
 
 namespace Gameplay::Events {

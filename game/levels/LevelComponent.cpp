@@ -1,5 +1,6 @@
 #include "game/levels/LevelComponent.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "game/levels/Level.h"

@@ -1,5 +1,6 @@
 #include "game/levels/LevelData.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::Levels::LevelData);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/levels/LevelData.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 namespace Gameplay::Levels {
 

@@ -1,5 +1,6 @@
 #include "game/occasions/CommonOccasionData.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 #include "framework/utilities/SerializableDictionaryBase.h"
 #include "game/levels/OccasionType.h"
 #include "game/occasions/CommonOccasionData.h"

@@ -1,5 +1,6 @@
 #include "game/outcomes/OutcomeNode.h"
 
+#include "engine/content/Fields.h"
 #include "game/events/Event.h"
 #include "game/outcomes/Outcome.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/Fields.h"
 #include "game/user_interface/HappinessVisualData.h"
 
 namespace Gameplay::UserInterface {

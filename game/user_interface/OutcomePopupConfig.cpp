@@ -1,5 +1,6 @@
 #include "game/user_interface/OutcomePopupConfig.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Sprite.h"

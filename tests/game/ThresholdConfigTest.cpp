@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Fields.h"
 #include "game/user_interface/OutcomePopupConfig.h"
 #include "support/ReadJson.h"
 

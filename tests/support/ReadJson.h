@@ -1,26 +1,25 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <functional>
 #include <string>
 
-#include "engine/content/AssetDatabase.h"
-#include "engine/content/JsonReader.h"
-#include "engine/content/ReadContext.h"
+#include "engine/content/Fields.h"
+
+namespace Engine {
+class AssetDatabase;
+}
 
 namespace Testing {
 
-// Binds the fields of `target` (an asset or a plain row) from a JSON literal, as content would. Asset
+// Binds the fields `bind` visits from a JSON literal, as content would (the file is "test.json"). Asset
 // references resolve against `assets` when it is given, and are left unresolved otherwise.
+void ReadJson(const std::function<void(Engine::FieldVisitor&)>& bind, const std::string& text,
+              const Engine::AssetDatabase* assets = nullptr);
+
+// The same for an asset or a plain row.
 template <class T>
 void ReadJson(T& target, const std::string& text, const Engine::AssetDatabase* assets = nullptr) {
-    const nlohmann::json node = nlohmann::json::parse(text);
-    Engine::PendingReferences references;
-    Engine::ReadContext context;
-    context.file = "test.json";
-    context.references = &references;
-    Engine::JsonReader reader(node, context, "");
-    target.Fields(reader);
-    if (assets) Engine::ResolveAssetReferences(references.assets, *assets);
+    ReadJson([&target](Engine::FieldVisitor& f) { target.Fields(f); }, text, assets);
 }
 
 }  // namespace Testing

@@ -1,5 +1,6 @@
 #include "framework/services/collectables/CollectableAnimationData.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Quillon::Services::Collectables::CollectableAnimationData);

@@ -1,5 +1,6 @@
 #include "framework/services/static_data/GameStaticDataService.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/services/collectables/CollectableAnimationData.h"
 #include "framework/services/static_data/AudioDataConfig.h"

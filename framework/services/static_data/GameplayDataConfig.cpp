@@ -1,5 +1,6 @@
 #include "framework/services/static_data/GameplayDataConfig.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/characters/NameProvider.h"
 #include "game/characters/reactions/ReactionConfig.h"

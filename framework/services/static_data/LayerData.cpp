@@ -1,5 +1,7 @@
 #include "framework/services/static_data/LayerData.h"
 
+#include "engine/content/Fields.h"
+
 #include <bit>
 
 namespace Quillon::Services::StaticData {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/content/Fields.h"
+namespace Engine {
+class FieldVisitor;
+}
 
 namespace Quillon::Services::StaticData {
 

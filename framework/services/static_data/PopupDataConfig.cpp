@@ -1,5 +1,6 @@
 #include "framework/services/static_data/PopupDataConfig.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/user_interface/HappinessRatioVisualConfig.h"
 #include "game/user_interface/OutcomePopupDataProvider.h"

@@ -1,5 +1,6 @@
 #include "framework/services/static_data/RewardButtonDataProvider.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "framework/services/static_data/RewardButtonDataConfig.h"

@@ -2,8 +2,11 @@
 
 #include <vector>
 
-#include "engine/content/Fields.h"
 #include "framework/services/static_data/RewardButtonType.h"
+
+namespace Engine {
+class FieldVisitor;
+}
 
 namespace Quillon::Services::StaticData {
 

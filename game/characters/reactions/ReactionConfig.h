@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 #include "engine/ui/Sprite.h"
 #include "framework/utilities/SerializableDictionaryBase.h"
 #include "game/characters/reactions/ReactionType.h"

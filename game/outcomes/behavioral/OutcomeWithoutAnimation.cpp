@@ -1,5 +1,6 @@
 #include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/tween/DelayedCall.h"
 

@@ -1,5 +1,6 @@
 #include "ContentFixtureTypes.h"
 
+#include "engine/content/PolymorphicFields.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Testing::Content {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/Asset.h"
+#include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 
 namespace Fixture {
