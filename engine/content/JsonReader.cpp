@@ -50,6 +50,17 @@ bool readColour(const std::string& text, glm::vec4& out) {
     return true;
 }
 
+// A JSON number as a float, refused when the float would not be finite (1e39 overflows it; converting a
+// double beyond the float range is undefined, so the range is checked before the conversion).
+bool readFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
 const char* const kAxes[] = {"x", "y", "z", "w"};
 }  // namespace
 
@@ -128,19 +139,19 @@ void JsonReader::Field(std::string_view name, long long& value) {
 void JsonReader::Field(std::string_view name, float& value) {
     const json* v = find(name);
     if (!v) return;
-    if (v->is_number())
-        value = v->get<float>();
-    else
-        error(name, "expected a number");
+    if (!v->is_number()) return error(name, "expected a number");
+    if (!readFloat(*v, value)) error(name, "number out of range");
 }
 
 void JsonReader::Field(std::string_view name, double& value) {
     const json* v = find(name);
     if (!v) return;
-    if (v->is_number())
-        value = v->get<double>();
+    if (!v->is_number()) return error(name, "expected a number");
+    const double d = v->get<double>();
+    if (std::isfinite(d))
+        value = d;
     else
-        error(name, "expected a number");
+        error(name, "number out of range");
 }
 
 void JsonReader::Field(std::string_view name, std::string& value) {
@@ -158,18 +169,20 @@ void JsonReader::vector(std::string_view name, V& value) {
     if (!v) return;
     V read{};
     bool ok = false;
+    bool inRange = true;
+    const auto component = [&](const json& number, int i) {
+        if (!number.is_number()) return false;
+        inRange = inRange && readFloat(number, read[i]);
+        return true;
+    };
     if (v->is_array() && v->size() == N) {
         ok = true;
-        for (int i = 0; i < N; ++i) {
-            ok = ok && (*v)[i].is_number();
-            if (ok) read[i] = (*v)[i].template get<float>();
-        }
+        for (int i = 0; i < N && ok; ++i) ok = component((*v)[i], i);
     } else if (v->is_object()) {
         ok = true;
-        for (int i = 0; i < N; ++i) {
+        for (int i = 0; i < N && ok; ++i) {
             auto axis = v->find(kAxes[i]);
-            ok = ok && axis != v->end() && axis->is_number();
-            if (ok) read[i] = axis->template get<float>();
+            ok = axis != v->end() && component(*axis, i);
         }
     } else if constexpr (N == 4) {
         glm::vec4 colour;
@@ -177,10 +190,9 @@ void JsonReader::vector(std::string_view name, V& value) {
         if (ok) read = colour;
         if (!ok && v->is_string()) return error(name, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
-    if (ok)
-        value = read;
-    else
-        error(name, "expected an array of " + std::to_string(N) + " numbers");
+    if (!ok) return error(name, "expected an array of " + std::to_string(N) + " numbers");
+    if (!inRange) return error(name, "number out of range");
+    value = read;
 }
 
 void JsonReader::Field(std::string_view name, glm::vec2& value) {
@@ -208,12 +220,15 @@ void JsonReader::Enum(std::string_view name, int& value,
         return error(name, "unknown value '" + text + "'");
     }
     long long number = 0;
-    if (readInteger(*v, number) && number >= std::numeric_limits<int>::min() &&
-        number <= std::numeric_limits<int>::max()) {
-        value = static_cast<int>(number);
-        return;
+    if (!readInteger(*v, number)) return error(name, "expected a value name or number");
+    // A number must name one of the values: anything else would make a value the code has no case for.
+    for (const auto& [valueName, valueNumber] : names) {
+        if (valueNumber == number) {
+            value = valueNumber;
+            return;
+        }
     }
-    error(name, "expected a value name or number");
+    error(name, "no value numbered " + std::to_string(number));
 }
 
 void JsonReader::Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) {

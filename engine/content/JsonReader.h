@@ -13,8 +13,9 @@ namespace Engine {
 
 // Reads authored fields out of one JSON value: an object whose keys are the fields' authored names, or,
 // inside a sequence, one element (bound under the empty name). An absent key leaves the field as it was;
-// a malformed value (wrong JSON type, unknown enumeration name, wrong vector length, a sequence that is not
-// an array, an unknown polymorphic type) is reported once, naming the file and the field's path
+// a malformed value (wrong JSON type, an enumeration name or number that names no value, a number a float
+// can't hold, wrong vector length, a sequence that is not an array, an unknown polymorphic type) is
+// reported once, naming the file and the field's path
 // ("events[3].title"), and leaves the field as it was. References are only collected here; they are
 // assigned when everything they may point at exists.
 //

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -131,6 +132,15 @@ TEST(JsonReader, AMalformedValueIsReportedOnceByFileAndFieldAndKeepsItsDefault) 
         {R"({"title": null})", "title: expected a string"},
         {R"({"kind": "Purple"})", "kind: unknown value 'Purple'"},
         {R"({"kind": [1]})", "kind: expected a value name or number"},
+        {R"({"kind": 7})", "kind: no value numbered 7"},
+        {R"({"kind": 2})", "kind: no value numbered 2"},
+        {R"({"kind": -1})", "kind: no value numbered -1"},
+        {R"({"kind": 5000000000})", "kind: no value numbered 5000000000"},
+        {R"({"speed": 1e39})", "speed: number out of range"},
+        {R"({"speed": -3.5e38})", "speed: number out of range"},
+        {R"({"drag": [1, 1e39]})", "drag: number out of range"},
+        {R"({"offset": {"x": 1, "y": 2, "z": -1e300}})", "offset: number out of range"},
+        {R"({"tint": [1, 1, 1e39, 1]})", "tint: number out of range"},
         {R"({"drag": [1, 2, 3]})", "drag: expected an array of 2 numbers"},
         {R"({"drag": [1, "a"]})", "drag: expected an array of 2 numbers"},
         {R"({"offset": {"x": 1, "y": 2}})", "offset: expected an array of 3 numbers"},
@@ -154,6 +164,19 @@ TEST(JsonReader, AMalformedValueIsReportedOnceByFileAndFieldAndKeepsItsDefault) 
         EXPECT_EQ(describe(s), describe(fresh)) << c.text;
         EXPECT_TRUE(reading.references.assets.empty()) << c.text;
     }
+}
+
+// The float range's own ends still read; a double takes what JSON can write.
+TEST(JsonReader, NumbersAtTheEndsOfTheFloatRangeRead) {
+    Reading reading;
+    FixtureSettings s;
+    reading.Read(json::parse(R"({"speed": -3.4028234663852886e38, "drag": [3.4028234663852886e38, 1e-45],
+                                 "ratio": 1e300})"),
+                 s);
+    EXPECT_TRUE(reading.log.Empty());
+    EXPECT_EQ(s.speed, std::numeric_limits<float>::lowest());
+    EXPECT_EQ(s.drag.x, std::numeric_limits<float>::max());
+    EXPECT_DOUBLE_EQ(s.ratio, 1e300);
 }
 
 TEST(JsonReader, AFaultInsideASequenceNamesTheElementAndSparesTheOthers) {
