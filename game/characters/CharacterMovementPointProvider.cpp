@@ -1,5 +1,6 @@
 #include "game/characters/CharacterMovementPointProvider.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 
@@ -17,6 +18,15 @@ glm::vec3 CharacterMovementPointProvider::GetRandomMovementPoint() {
     Engine::Transform* point = _availableMovementPoints[static_cast<std::size_t>(index)];
     _availableMovementPoints.erase(_availableMovementPoints.begin() + index);
     return point ? point->Position() : glm::vec3(0.0f);
+}
+
+bool CharacterMovementPointProvider::TryGetRandomMovementPoint(glm::vec3& point) {
+    if (_movementPoints.empty()) {
+        Engine::Log::Error("There are no roaming points to walk to");
+        return false;
+    }
+    point = GetRandomMovementPoint();
+    return true;
 }
 
 }  // namespace Gameplay::Characters

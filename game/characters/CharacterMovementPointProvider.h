@@ -17,6 +17,10 @@ class CharacterMovementPointProvider {
     static void SetupPoints(const std::vector<Engine::Transform*>& movementPoints);
     // The world position of the next point of the cycle; the origin when there are no points.
     static glm::vec3 GetRandomMovementPoint();
+    // The same draw; with no points it logs "There are no roaming points to walk to" and returns false,
+    // leaving `point` as it was.
+    static bool TryGetRandomMovementPoint(glm::vec3& point);
+    static bool HasPoints() { return !_movementPoints.empty(); }
 
   private:
     inline static std::vector<Engine::Transform*> _movementPoints;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/content/Fields.h"
 #include "game/characters/reactions/ReactionType.h"
 
@@ -12,7 +14,7 @@ class CharacterReactionData {
     Reactions::ReactionType ReactionType() const { return _reactionType; }
     // The number of guests that react, truncated toward zero; false (and -1) when the record is a share.
     bool TryGetFixedAmount(int& amount) const {
-        amount = isFixedAmount ? static_cast<int>(reactedAmount) : -1;
+        amount = isFixedAmount ? static_cast<int>(std::clamp(reactedAmount, -1e9f, 1e9f)) : -1;
         return isFixedAmount;
     }
     float GetRatio() const { return reactedAmount; }

@@ -1,0 +1,15 @@
+#include "game/characters/DummyCharacter.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/characters/states/MoveToWeddingState.h"
+
+ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::Characters::DummyCharacter);
+
+namespace Gameplay::Characters {
+
+void DummyCharacter::AddStates(StateTable& table,
+                               Quillon::Services::Tickable::ITickProcessorService* tickProcessorService) {
+    AddState<MoveToWeddingState>(table, *this, tickProcessorService, *this);
+}
+
+}  // namespace Gameplay::Characters
