@@ -3,7 +3,9 @@
 #include "app/Autoplayer.h"
 #include "app/TapScript.h"
 
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -34,6 +36,20 @@ int addLogSink() {
         std::fprintf(stderr, "%s\n", line.c_str());
         Engine::Trace::Record("log", {{"message", line}});
     });
+}
+
+// The faked notch and corners of the environment, or none; a value that does not read is logged and
+// ignored.
+glm::ivec4 safeAreaInsets() {
+    const char* text = std::getenv(SafeAreaInsetsVariable);
+    if (!text || !*text) return glm::ivec4(0);
+    std::array<int, 4> insets{};
+    if (!ParseSafeAreaInsets(text, insets)) {
+        Engine::Log::Error(std::string(SafeAreaInsetsVariable) +
+                           " should read left,top,right,bottom in pixels: '" + text + "' is ignored");
+        return glm::ivec4(0);
+    }
+    return {insets[0], insets[1], insets[2], insets[3]};
 }
 
 // Builds the scene from the content and starts it; the entry component's wake-up starts the game. Null
@@ -123,6 +139,7 @@ int Run(const Options& options) {
         windowOptions.title = "Wedding";
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
+        windowOptions.safeAreaInsets = safeAreaInsets();
         if (!window->Open(windowOptions)) {
             status = 1;  // it has said why, naming --headless
         } else {

@@ -49,6 +49,22 @@ std::string DefaultContentDir(const std::string& executablePath) {
     return WEDDING_SOURCE_CONTENT_DIR;
 }
 
+bool ParseSafeAreaInsets(const std::string& text, std::array<int, 4>& insets) {
+    std::array<int, 4> read{};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::size_t comma = i + 1 < read.size() ? text.find(',', start) : text.size();
+        if (comma == std::string::npos) return false;
+        const std::string part = text.substr(start, comma - start);
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        read[i] = std::stoi(part);
+        start = comma + 1;
+    }
+    insets = read;
+    return true;
+}
+
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
     const auto x = text.find_first_of("xX");
     if (x == std::string::npos || x == 0 || x + 1 == text.size()) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ bool Validate(Options& options);
 
 // Reads "WxH" ("720x1280"); false unless both are positive whole numbers.
 bool ParseWindowSize(const std::string& text, int& width, int& height);
+
+// The environment variable that fakes a phone's notch and rounded corners in the window, for tests and
+// layout checks: "left,top,right,bottom" in pixels, kept out of the screen's safe area.
+inline constexpr const char* SafeAreaInsetsVariable = "WEDDING_SAFE_AREA_INSETS";
+// Reads "left,top,right,bottom"; false unless all four are whole numbers from 0 to 99999.
+bool ParseSafeAreaInsets(const std::string& text, std::array<int, 4>& insets);
 
 // The shipped content folder: beside the executable when installed, else the source tree's.
 std::string DefaultContentDir(const std::string& executablePath);

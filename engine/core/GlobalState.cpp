@@ -1,6 +1,7 @@
 #include "engine/core/GlobalState.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
@@ -20,6 +21,7 @@ void ResetGlobalState() {
     Preferences::Close();
     PublisherSdk::Reset();
     Vibration::Reset();
+    Screen::Reset();
 }
 
 }  // namespace Engine

@@ -2,10 +2,15 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 // The screen's size in pixels, its DPI and its safe area (x, y, width, height in pixels, origin bottom
-// left), set by the backend. Headless it is a 720x1280 portrait phone at 320 DPI with no notch.
+// left: the part no notch or rounded corner covers), set by the backend. Headless it is a 720x1280
+// portrait phone at 320 DPI with no notch. Setting the size without a safe area makes the whole screen
+// safe. OnChanged is raised once after each change of any of them (a resize, a rotation), never when
+// they are set to what they already were.
 class Screen {
   public:
     static int width() { return s_width; }
@@ -14,7 +19,12 @@ class Screen {
     static glm::vec4 safeArea() { return s_safeArea; }
 
     static void Set(int width, int height, float dpi);
-    static void SetSafeArea(glm::vec4 area) { s_safeArea = area; }
+    static void Set(int width, int height, float dpi, glm::vec4 safeArea);
+    static void SetSafeArea(glm::vec4 area);
+    // Back to the headless phone; listeners stay.
+    static void Reset();
+
+    inline static Event<> OnChanged;
 
   private:
     inline static int s_width = 720;

@@ -24,6 +24,7 @@ struct WindowBackend::State {
     int samples = 0;
     glm::ivec2 drawable{0};
     float dpi = 96.0f;
+    glm::ivec4 insets{0};  // left, top, right, bottom
     Uint64 lastTick = 0;
     SdlInput input;
     // GL objects: made once the context exists, released before it goes.
@@ -49,8 +50,36 @@ struct WindowBackend::State {
         SDL_GL_GetDrawableSize(window, &pw, &ph);
         drawable = {std::max(pw, 1), std::max(ph, 1)};
         input.SetSizes({w, h}, drawable);
-        Screen::Set(drawable.x, drawable.y, dpi);
-        Screen::SetSafeArea({0.0f, 0.0f, static_cast<float>(drawable.x), static_cast<float>(drawable.y)});
+        Screen::Set(drawable.x, drawable.y, dpi, safeArea());
+    }
+
+    // Paints the faked notch and corners black over the frame, so a layout is seen as the phone shows it.
+    void blackOutInsets() const {
+        if (insets == glm::ivec4(0)) return;
+        const int left = std::max(insets.x, 0), top = std::max(insets.y, 0);
+        const int right = std::max(insets.z, 0), bottom = std::max(insets.w, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        const int strips[4][4] = {{0, 0, left, drawable.y},
+                                  {drawable.x - right, 0, right, drawable.y},
+                                  {0, drawable.y - top, drawable.x, top},
+                                  {0, 0, drawable.x, bottom}};
+        for (const auto& strip : strips) {
+            if (strip[2] <= 0 || strip[3] <= 0) continue;
+            glScissor(strip[0], strip[1], strip[2], strip[3]);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    // The drawable area less the insets, never less than nothing.
+    glm::vec4 safeArea() const {
+        const int left = std::clamp(insets.x, 0, drawable.x);
+        const int bottom = std::clamp(insets.w, 0, drawable.y);
+        const int width = std::max(drawable.x - left - std::max(insets.z, 0), 0);
+        const int height = std::max(drawable.y - bottom - std::max(insets.y, 0), 0);
+        return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(width),
+                static_cast<float>(height)};
     }
 };
 
@@ -172,6 +201,7 @@ bool WindowBackend::Open(const WindowOptions& options) {
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state->window), &dpi, nullptr, nullptr) == 0 &&
         dpi > 0.0f)
         state->dpi = dpi;
+    state->insets = options.safeAreaInsets;
     state->refreshSize();
 
     state->samples = std::max(options.samples, 0);
@@ -222,6 +252,7 @@ void WindowBackend::Render(const Scene& scene) {
     s.target->BindForDrawing();
     s.meshes->Draw(scene, s.drawable, *s.textures);
     s.ui->Draw(scene, s.drawable, *s.textures, *s.text);
+    s.blackOutInsets();
     s.target->Finish();
     SDL_GL_SwapWindow(s.window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec4.hpp>
 #include <string>
 
 namespace Engine {
@@ -15,6 +16,10 @@ struct WindowOptions {
     // screenshots). Empty: SDL_VIDEODRIVER when set, else x11 when DISPLAY is set, else wayland when
     // WAYLAND_DISPLAY is, else there is no display.
     std::string videoDriver;
+    // Pixels along each edge (left, top, right, bottom) kept out of the screen's safe area, as a phone's
+    // notch and rounded corners would be, to try phone layouts on a desktop; a desktop window has none.
+    // They stay the same pixels when the window is resized.
+    glm::ivec4 safeAreaInsets{0};
     bool resizable = true;
     bool vsync = true;
     // Multisampling of the 3D picture; 0 turns it off.

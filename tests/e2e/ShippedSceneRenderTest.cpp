@@ -39,8 +39,9 @@ class ShippedSceneRender : public ::testing::Test {
         if (!HasFailure()) fs::remove_all(m_scratch, ec);
     }
 
-    // Runs the game until just after the shot and compares the picture to its stored reference.
-    void ExpectMatchesReference(const Shot& shot) {
+    // Runs the game until just after the shot and compares the picture to its stored reference;
+    // `environment` adds variables to the game's.
+    void ExpectMatchesReference(const Shot& shot, std::vector<std::string> environment = {}) {
         SCOPED_TRACE(shot.name);
         const std::string picture = (m_scratch / (std::string(shot.name) + ".png")).string();
         std::vector<std::string> arguments{"--window", shot.window, "--seed",
@@ -48,7 +49,8 @@ class ShippedSceneRender : public ::testing::Test {
         arguments.insert(arguments.end(), shot.taps.begin(), shot.taps.end());
         arguments.insert(arguments.end(), {"--screenshot", picture, "--at", shot.at, "--seconds",
                                            std::to_string(std::stod(shot.at) + 0.1)});
-        const auto run = Testing::RunGame(arguments, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        environment.insert(environment.end(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        const auto run = Testing::RunGame(arguments, environment);
         fs::remove(m_scratch / "prefs.json");
         ASSERT_EQ(run.status, 0) << run.errors;
         EXPECT_EQ(run.errors, "") << "nothing is logged on the way";
@@ -73,6 +75,13 @@ TEST_F(ShippedSceneRender, TheStartPopupMatchesItsReferenceInPortraitAndLandscap
 TEST_F(ShippedSceneRender, TheHudOfTheFirstLevelMatchesItsReference) {
     ExpectMatchesReference({"play-portrait", "720x1280", {"--tap", kPlay, "--at", "1.5"}, "2.5"});
     ExpectMatchesReference({"play-landscape", "1280x720", {"--tap", kPlay, "--at", "1.5"}, "2.5"});
+}
+
+// A phone of 9:19.5 with a notch 90 pixels deep at the top and rounded corners 40 pixels high at the
+// bottom: the HUD's rows keep below the notch and above the corners, while the venue fills the screen.
+TEST_F(ShippedSceneRender, TheHudKeepsInsideAPhonesSafeArea) {
+    ExpectMatchesReference({"play-notched-phone", "720x1560", {"--tap", kPlay, "--at", "1.5"}, "2.5"},
+                           {"WEDDING_SAFE_AREA_INSETS=0,90,0,40"});
 }
 
 }  // namespace
