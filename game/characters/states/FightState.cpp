@@ -1,6 +1,7 @@
 #include "game/characters/states/FightState.h"
 
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/characters/ICharacter.h"
