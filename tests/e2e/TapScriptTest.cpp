@@ -10,10 +10,15 @@
 namespace {
 
 struct ScriptCase {
+    const char* name;
     const char* text;
     bool ok;
     std::size_t taps;
 };
+
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TapScriptFile : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -30,10 +35,14 @@ TEST_P(TapScriptFile, ReadsTimedPathsAndRefusesMalformedLinesWithOneLogLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapScriptFile,
-    ::testing::Values(ScriptCase{"", true, 0},
-                      ScriptCase{"# a comment\n\n1.5 Canvas/Popups/PopupStart/Play Button\n", true, 1},
-                      ScriptCase{"2 A\r\n3 B # trailing comment\n", true, 2},
-                      ScriptCase{"soon Canvas/Play\n", false, 0}, ScriptCase{"1 A\n2\n", false, 1}));
+    ::testing::Values(ScriptCase{"Empty", "", true, 0},
+                      ScriptCase{"CommentsAndBlankLines",
+                                 "# a comment\n\n1.5 Canvas/Popups/PopupStart/Play Button\n", true, 1},
+                      ScriptCase{"WindowsLineEndsAndTrailingComment", "2 A\r\n3 B # trailing comment\n", true,
+                                 2},
+                      ScriptCase{"TimeNotANumber", "soon Canvas/Play\n", false, 0},
+                      ScriptCase{"LineWithoutAPath", "1 A\n2\n", false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TapScriptFile, AMissingFileIsOneLogLine) {
     Engine::LogCapture log;

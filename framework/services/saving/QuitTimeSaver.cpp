@@ -9,15 +9,14 @@
 namespace Quillon::Services::Savings {
 
 namespace {
-using Clock = std::chrono::system_clock;
 using Micros = std::chrono::microseconds;
 }  // namespace
 
-QuitTimeSaver::QuitTimeSaver(IBaseDataSaver& dataSaver, std::string saveId)
-    : m_DataSaver(dataSaver), m_SaveId(std::move(saveId)) {}
+QuitTimeSaver::QuitTimeSaver(IBaseDataSaver& dataSaver, std::string saveId, WallClock now)
+    : m_DataSaver(dataSaver), m_SaveId(std::move(saveId)), m_now(std::move(now)) {}
 
 void QuitTimeSaver::Save() {
-    const auto now = std::chrono::duration_cast<Micros>(Clock::now().time_since_epoch()).count();
+    const auto now = std::chrono::duration_cast<Micros>(m_now().time_since_epoch()).count();
     m_DataSaver.SetString(m_SaveId, std::to_string(now));
 }
 
@@ -31,7 +30,7 @@ bool QuitTimeSaver::TryGetPastTime(float& pastSeconds) {
         Engine::Log::Error("Quit time " + m_SaveId + " can't be read: '" + text + "'");
         return false;
     }
-    const auto now = std::chrono::duration_cast<Micros>(Clock::now().time_since_epoch()).count();
+    const auto now = std::chrono::duration_cast<Micros>(m_now().time_since_epoch()).count();
     double seconds = static_cast<double>(now - stored) / 1e6;
     if (seconds / 86'400.0 > 1.0) seconds = 86'399.0;
     pastSeconds = static_cast<float>(seconds);

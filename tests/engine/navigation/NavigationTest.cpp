@@ -145,6 +145,10 @@ struct SampleCase {
     bool hit;
 };
 
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SamplePositionTest : public NavigationTest, public ::testing::WithParamInterface<SampleCase> {};
 
 TEST_P(SamplePositionTest, FindsTheNearestPointWithinTheDistanceOrGivesThePointBack) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <variant>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/ServiceComponentsProvider.h"
@@ -81,11 +84,19 @@ TEST_F(EntryPointTest, DisablingTheEntryResetsTheRegistryOnceAndASecondReadyIsIg
     scene->Start();
     CountingResettable resettable;
     entry.Locator()->GetSingle<Services::Resettables::IResettableService>()->Add(&resettable);
+    int loads = 0;
+    const int listener =
+        Engine::Trace::AddListener([&loads](const std::string& kind, const Engine::Trace::Fields& fields) {
+            if (kind == "state" && std::get<std::string>(fields[0].second) == "LoadState") ++loads;
+        });
     RunSeconds(1.0);
     ASSERT_TRUE(entry.IsReady());
+    EXPECT_EQ(loads, 1) << "the ready report starts the game: it loads";
     Engine::PublisherSdk::ReportReadyAgain();
     RunSeconds(1.0);
     EXPECT_TRUE(entry.IsReady());
+    EXPECT_EQ(loads, 1) << "a second report must not load the game again mid-play";
+    Engine::Trace::RemoveListener(listener);
     entry.SetEnabled(false);
     entry.SetEnabled(true);
     entry.SetEnabled(false);

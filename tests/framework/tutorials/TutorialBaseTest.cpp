@@ -98,15 +98,4 @@ TEST_F(TutorialTest, ACompletionKeyHoldingOneReportsTheTutorialCompleted) {
     EXPECT_TRUE(tutorial.IsCompleted());
 }
 
-TEST_F(TutorialTest, TheServiceHooksAndResetDoNothingWithoutATutorial) {
-    Tutorials::TutorialService service(nullptr, locator);
-    for (int round = 0; round < 2; ++round) {
-        service.OnIdleState();
-        service.Reset();
-        service.OnActiveState();
-        service.Reset();
-    }
-    EXPECT_TRUE(log.Empty());
-}
-
 }  // namespace

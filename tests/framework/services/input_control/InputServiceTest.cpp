@@ -52,10 +52,15 @@ TEST_F(InputServiceTest, PressAndReleaseCarryTheEventsPixelPositions) {
 }
 
 struct DragCase {
+    const char* name;
     glm::vec2 sensitivity;
     glm::vec2 moveTo;  // from the press at (100, 100) pixels, in one fixed step
     std::string expected;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputServiceDragTest : public InputServiceTest, public ::testing::WithParamInterface<DragCase> {};
 
@@ -85,10 +90,11 @@ TEST_P(InputServiceDragTest, DragsAreMeasuredInInchesTimesTheSensitivityAtEachFi
 }
 
 INSTANTIATE_TEST_SUITE_P(Sensitivities, InputServiceDragTest,
-                         ::testing::Values(DragCase{{1, 1}, {300, 100}, "2,0"},
-                                           DragCase{{1, 1}, {300, 200}, "2,1"},
-                                           DragCase{{2, 0.5f}, {300, 200}, "4,0.5"},
-                                           DragCase{{1, 1}, {50, 25}, "-0.5,-0.75"}));
+                         ::testing::Values(DragCase{"Across", {1, 1}, {300, 100}, "2,0"},
+                                           DragCase{"Diagonal", {1, 1}, {300, 200}, "2,1"},
+                                           DragCase{"Sensitivities", {2, 0.5f}, {300, 200}, "4,0.5"},
+                                           DragCase{"Backwards", {1, 1}, {50, 25}, "-0.5,-0.75"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputServiceTest, SwitchingOffEndsAHeldPressWhereThePointerIs) {
     auto& input = Build();

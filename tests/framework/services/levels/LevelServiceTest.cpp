@@ -72,6 +72,10 @@ struct ShownLevelCase {
     int eventAmount;
 };
 
+void PrintTo(const ShownLevelCase& c, std::ostream* os) {
+    *os << "saved level " << c.savedLevel;
+}
+
 class ShowLevelByNumber : public LevelServiceTest, public ::testing::WithParamInterface<ShownLevelCase> {};
 
 TEST_P(ShowLevelByNumber, ShowsTheFirstLevelOfTheEntrysOccasionTypeAndLeavesTheOtherHidden) {

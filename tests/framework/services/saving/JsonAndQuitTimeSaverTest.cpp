@@ -59,33 +59,40 @@ TEST_F(Savers, AJsonRecordThatNoLongerReadsGivesFalseAndALogLine) {
     EXPECT_EQ(log.Lines().size(), 3u);
 }
 
-// The stored text of a moment `ago` before now.
-std::string storedAgo(std::chrono::seconds ago) {
-    const auto at = std::chrono::system_clock::now() - ago;
+// The stored text of a moment on the wall clock.
+std::string storedText(std::chrono::system_clock::time_point at) {
     return std::to_string(
         std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
 }
 
 TEST_F(Savers, QuitTimeGivesTheSecondsSinceItWasStoredCappedBelowADay) {
-    QuitTimeSaver quitTime(saver, "QuitTime");
+    using namespace std::chrono_literals;
+    std::chrono::system_clock::time_point now{1'800'000'000s};
+    QuitTimeSaver quitTime(saver, "QuitTime", [&now] { return now; });
     float seconds = -1.0f;
     EXPECT_FALSE(quitTime.TryGetPastTime(seconds));
     EXPECT_EQ(seconds, 0.0f);
 
     quitTime.Save();
+    std::string stored;
+    EXPECT_TRUE(saver.TryGetString("QuitTime", stored));
+    EXPECT_EQ(stored, storedText(now));
+    now += 1500ms;
     EXPECT_TRUE(quitTime.TryGetPastTime(seconds));
-    EXPECT_NEAR(seconds, 0.0f, 2.0f);
+    EXPECT_FLOAT_EQ(seconds, 1.5f);
 
     struct Case {
-        std::chrono::seconds ago;
+        std::chrono::microseconds ago;
         float expected;
     };
-    using namespace std::chrono_literals;
-    for (const Case& c :
-         std::vector<Case>{{10s, 10.0f}, {23h, 82'800.0f}, {48h, 86'399.0f}, {25h, 86'399.0f}}) {
-        saver.SetString("QuitTime", storedAgo(c.ago));
+    for (const Case& c : std::vector<Case>{{10s, 10.0f},
+                                           {23h, 82'800.0f},
+                                           {24h, 86'400.0f},  // a day exactly is still read as it is
+                                           {24h + 1s, 86'399.0f},
+                                           {48h, 86'399.0f}}) {
+        saver.SetString("QuitTime", storedText(now - c.ago));
         EXPECT_TRUE(quitTime.TryGetPastTime(seconds));
-        EXPECT_NEAR(seconds, c.expected, 2.0f) << c.ago.count();
+        EXPECT_FLOAT_EQ(seconds, c.expected) << c.ago.count() << " us ago";
     }
     EXPECT_TRUE(log.Empty());
 

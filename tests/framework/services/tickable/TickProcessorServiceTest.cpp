@@ -91,6 +91,10 @@ struct QueueCase {
     int callsInNextTwoFrames;
 };
 
+void PrintTo(const QueueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TickProcessorQueue : public TickProcessor, public ::testing::WithParamInterface<QueueCase> {};
 
 TEST_P(TickProcessorQueue, AdditionsApplyBeforeRemovals) {
@@ -155,14 +159,21 @@ TEST_F(TickProcessor, EachKindAppliesOnlyItsOwnQueuesAtItsOwnDispatch) {
     EXPECT_EQ(object.updates, 0);
 }
 
-TEST_F(TickProcessor, AnObjectOfNeitherKindIsAcceptedAndNeverCalled) {
+// Neither an object of neither kind nor a null joins a dispatch set: the member beside them is ticked
+// once a frame as before, and removing what never joined changes nothing.
+TEST_F(TickProcessor, AnObjectOfNeitherKindOrANullJoinsNothing) {
     Neither object;
+    Both member;
     processor.Add(&object);
     processor.Add(nullptr);
+    processor.Add(&member);
     Frame();
     processor.Remove(&object);
+    processor.Remove(nullptr);
     Frame();
-    SUCCEED();
+    EXPECT_EQ(member.updates, 2);
+    EXPECT_EQ(member.fixedUpdates, 2);
+    EXPECT_TRUE(log.Empty());
 }
 
 Engine::Routine countEvery(double seconds, std::vector<double>& at) {
