@@ -14,6 +14,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -81,9 +82,9 @@ class LevelCounter {
     int m_ended = 0;
 };
 
-// Runs frames until the first stop condition: --frames, --seconds, --levels (headless without any of
-// them: 60 s of game time), or the window closing. In a window a frame lasts as long as it really took,
-// except on the offscreen driver, where nobody watches and frames run on the headless clock.
+// Runs frames until the first stop condition: the game quitting, --frames, --seconds, --levels (headless
+// without any of them: 60 s of game time), or the window closing. In a window a frame lasts as long as it
+// really took, except on the offscreen driver, where nobody watches and frames run on the headless clock.
 void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBackend* window) {
     Engine::EventSystem events(scene);
     Engine::FrameLoop loop(scene);
@@ -103,6 +104,7 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
         options.seconds.value_or(bounded || window ? std::numeric_limits<double>::max() : 60.0);
     for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) {
         if (options.levels && levels.Ended() >= *options.levels) break;
+        if (Engine::Application::IsQuitting()) break;
         if (window && !window->PollEvents()) break;
         // Taps land between frames, before the frame's own input, as a finger would.
         script.Update(Engine::Time::time(), events);
@@ -150,6 +152,7 @@ int Run(const Options& options) {
         Engine::Scene scene;
         if (startScene(scene)) {
             runFrames(options, scene, window.get());
+            if (Engine::Application::IsQuitting()) status = Engine::Application::ExitCode();
         } else {
             status = 1;
         }

@@ -82,6 +82,11 @@ void AssetDatabase::Clear() {
     m_assets.clear();
 }
 
+std::string AssetDatabase::FileOf(const std::string& id) const {
+    auto it = m_fileOfId.find(id);
+    return it == m_fileOfId.end() ? std::string() : it->second;
+}
+
 bool AssetDatabase::Load(const std::string& contentRoot) {
     Clear();
     m_root = contentRoot;

@@ -37,6 +37,8 @@ class AssetDatabase {
 
     // The asset with that id, or null.
     Asset* Find(const std::string& id) const;
+    // The file (under the content root) that the asset with that id came from; empty when none did.
+    std::string FileOf(const std::string& id) const;
     // The root asset of Resources/<resourcePath>.json ("Ui/DebugPopup"), or null.
     Asset* FindResource(const std::string& resourcePath) const;
     // The prefab of Prefabs/<name>.json, or null.

@@ -1,5 +1,6 @@
 #include "engine/core/GlobalState.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -22,6 +23,7 @@ void ResetGlobalState() {
     PublisherSdk::Reset();
     Vibration::Reset();
     Screen::Reset();
+    Application::Reset();
 }
 
 }  // namespace Engine

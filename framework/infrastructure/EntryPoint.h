@@ -25,8 +25,8 @@ class ServiceStore;
 // their fixed order and the state machine, then asks the publisher SDK to initialise. Play begins only
 // once the SDK reports ready: the machine enters LoadState and the curtain fades out (a second ready
 // report is ignored: it would reload the level mid-play). Disabling it resets the resettable registry. When
-// the root configuration asset is missing, start-up stops after its one log line and StartupFailed() tells
-// the executable so.
+// the root configuration asset is missing or the level table has a level that can never start, start-up
+// stops after its one log line and StartupFailed() tells the executable so.
 class EntryPoint final : public Engine::Component {
   public:
     EntryPoint();

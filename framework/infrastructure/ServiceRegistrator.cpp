@@ -103,9 +103,16 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
     serviceLocator.RegisterSingle<SessionData::ISessionDataService>(
         &m_Store.Make<SessionData::SessionDataService>(savingService.BaseDataSaver()));
 
-    if (auto* levels = m_ComponentsProvider.LevelProvider())
-        serviceLocator.RegisterSingle<Levels::ILevelService>(&m_Store.Make<Levels::LevelService>(
-            Levels::LevelSaver(savingService.BaseDataSaver()), *levels, serviceLocator));
+    auto* levels = m_ComponentsProvider.LevelProvider();
+    if (!levels) {
+        Engine::Log::Error(
+            "The scene has no LevelProvider under the ServiceComponentsProvider: no level can start");
+        return false;
+    }
+    auto& levelService = m_Store.Make<Levels::LevelService>(Levels::LevelSaver(savingService.BaseDataSaver()),
+                                                            *levels, serviceLocator);
+    serviceLocator.RegisterSingle<Levels::ILevelService>(&levelService);
+    if (!levelService.CanShowEveryLevel()) return false;  // a level the run would stop at for good
 
     if (ui)
         serviceLocator.RegisterSingle<UserInterface::IUserInterfaceService>(

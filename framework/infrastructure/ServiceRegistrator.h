@@ -36,7 +36,9 @@ class ServiceRegistrator {
         : m_ComponentsProvider(componentsProvider), m_Store(store) {}
 
     // Registers everything and hands the resettable registry out. Answers false when start-up cannot go
-    // on (the root configuration asset is missing): nothing after it is registered then.
+    // on (the root configuration asset is missing, the scene has no levels, or the level table has a level
+    // that can never start):
+    // nothing after it is registered then.
     bool RegisterServices(Services::ServiceLocator& serviceLocator,
                           Services::Resettables::ResettableService*& resettableService);
 

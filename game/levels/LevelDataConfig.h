@@ -13,6 +13,8 @@ class LevelData;
 class LevelDataConfig final : public Engine::Asset {
   public:
     LevelData* GetData(int level) const;
+    // Every entry in level order; an entry whose reference did not resolve is null.
+    const std::vector<LevelData*>& Entries() const { return levelData; }
 
     void Fields(Engine::FieldVisitor& f) override;
 

@@ -1,5 +1,7 @@
 #include "framework/infrastructure/states/LoadState.h"
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "framework/infrastructure/states/ActiveGameplayState.h"
 #include "framework/infrastructure/states/IGameStateMachine.h"
 #include "framework/infrastructure/states/IdleState.h"
@@ -35,8 +37,12 @@ void LoadState::Enter() {
     if (_wallet) _wallet->SetActive(false);
 
     ::Gameplay::Occasions::OccasionData occasionData;
+    if (!_levelService) Engine::Log::Error("LoadState: the scene has no LevelProvider: no level can start");
     Services::Levels::LevelBase* level = _levelService ? _levelService->ShowLevel(occasionData) : nullptr;
-    if (!level) return;
+    if (!level) {
+        Engine::Application::Quit(1);  // nothing would ever leave this state: the run ends, not stalls
+        return;
+    }
 
     ::Gameplay::UserInterface::EventCounterDisplay* eventCounterDisplay = nullptr;
     if (_userInterfaceService)

@@ -25,7 +25,8 @@ class IGameStateMachine;
 // Shows and loads the level of the saved number, then opens the start popup; the popup's preparation
 // enters the idle state before the popup shows, so LoadState has been left by the time Enter returns.
 // When the session asks to skip the start menu, play begins at once instead (the flag is cleared). When
-// the scene has no level for the number's occasion type, loading stops after the level service's line.
+// no level can be shown (no level service, or none for the number's occasion type), the application quits
+// with status 1 after that one line: nothing would ever leave this state.
 class LoadState final : public IState {
   public:
     LoadState(IGameStateMachine& stateMachine, const Services::IServiceLocator& serviceLocator);

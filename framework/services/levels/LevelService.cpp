@@ -1,6 +1,9 @@
 #include "framework/services/levels/LevelService.h"
 
+#include <algorithm>
 #include <string>
+
+#include "engine/content/Resources.h"
 
 #include "engine/core/Log.h"
 #include "framework/services/IServiceLocator.h"
@@ -23,14 +26,54 @@ LevelService::LevelService(LevelSaver saver, const ILevelProvider& levelProvider
     for (std::size_t i = 0; i < m_Levels.size() && i < components.size(); ++i)
         if (components[i]) m_Levels[i] = components[i]->CreateLevel(serviceLocator);
 
+    // Where the table is named, for the line that reports it missing.
+    m_LevelTableField = "GameStaticDataService: GamePlay";
     if (auto* staticData = serviceLocator.GetSingle<StaticData::IGameStaticDataService>())
-        if (auto* gameplay = staticData->GamePlay()) m_LevelDataConfig = gameplay->LevelDataConfig();
+        if (auto* gameplay = staticData->GamePlay()) {
+            m_LevelDataConfig = gameplay->LevelDataConfig();
+            const std::string file = Engine::Resources::Assets().FileOf(gameplay->Id());
+            m_LevelTableField = (file.empty() ? gameplay->Id() : file) + ": LevelDataConfig";
+        }
 }
 
 LevelService::~LevelService() = default;
 
 void LevelService::ResetLevel() {
     if (m_CurrentLevel) m_CurrentLevel->SetActive(false);
+}
+
+bool LevelService::CanShowEveryLevel() const {
+    if (!m_LevelDataConfig) {
+        Engine::Log::Error(m_LevelTableField + ": names no level table: no level can start");
+        return false;
+    }
+    const std::string file = Engine::Resources::Assets().FileOf(m_LevelDataConfig->Id());
+    const std::string where = (file.empty() ? m_LevelDataConfig->Id() : file) + ": ";
+    const auto& entries = m_LevelDataConfig->Entries();
+    if (entries.empty()) {
+        Engine::Log::Error(where + "levelData: is empty: no level can start");
+        return false;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string field = "levelData[" + std::to_string(i) + "]";
+        const ::Gameplay::Levels::LevelData* entry = entries[i];
+        if (!entry) {
+            Engine::Log::Error(where + field + ": names no level data: level " + std::to_string(i + 1) +
+                               " can never start");
+            return false;
+        }
+        const bool played = std::any_of(m_Levels.begin(), m_Levels.end(), [entry](const auto& level) {
+            return level && level->OccasionType() == entry->OccasionType();
+        });
+        if (!played) {
+            Engine::Log::Error(where + field + ": OccasionType " +
+                               ::Gameplay::Levels::ToString(entry->OccasionType()) + " (" + entry->Id() +
+                               ") is played by no level of the scene: level " + std::to_string(i + 1) +
+                               " can never start");
+            return false;
+        }
+    }
+    return true;
 }
 
 LevelBase* LevelService::ShowLevel(::Gameplay::Occasions::OccasionData& occasionData) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/services/levels/ILevelService.h"
@@ -31,6 +32,11 @@ class LevelService final : public ILevelService {
     ILevelControl& LevelControl() override { return m_Saver; }
     LevelBase* ActiveLevelEntity() const override { return m_CurrentLevel; }
     void ResetLevel() override;
+    // Whether every entry of the level table can be shown: there is a table, it has an entry, and each
+    // entry names level data whose occasion type some level of the scene plays. Otherwise one log line
+    // names the table's file and the field, and false: a run over it would stop at a level it can never
+    // start, so start-up stops instead.
+    bool CanShowEveryLevel() const;
     LevelBase* ShowLevel(::Gameplay::Occasions::OccasionData& occasionData) override;
 
   private:
@@ -38,6 +44,7 @@ class LevelService final : public ILevelService {
     std::vector<std::unique_ptr<LevelBase>> m_Levels;
     const ::Gameplay::Levels::LevelDataConfig* m_LevelDataConfig = nullptr;
     LevelBase* m_CurrentLevel = nullptr;
+    std::string m_LevelTableField;
 };
 
 }  // namespace Quillon::Services::Levels

@@ -13,6 +13,7 @@
 #include "framework/infrastructure/cameras/CameraProvider.h"
 #include "framework/services/ServiceComponentsProvider.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/services/levels/LevelProvider.h"
 #include "framework/services/resettables/IResettable.h"
 #include "framework/services/resettables/IResettableService.h"
 #include "framework/services/saving/ISavingService.h"
@@ -22,6 +23,7 @@
 #include "framework/services/tickable/TickProcessorService.h"
 #include "support/EngineTest.h"
 #include "support/GameProcess.h"
+#include "support/TestLevel.h"
 
 namespace {
 
@@ -40,9 +42,16 @@ class EntryPointTest : public Testing::EngineTest {
         auto& cameras = services.CreateChild("Cameras");
         cameras.AddComponent<Infrastructure::Cameras::CameraProvider>();
         cameras.CreateChild("PlayerCamera");
+        auto& levels = services.CreateChild("Levels");
+        levels.AddComponent<Services::Levels::LevelProvider>();
+        auto& wedding = levels.CreateChild("Wedding");
+        wedding.SetActive(false);
+        wedding.AddComponent<Testing::TestLevelComponent>(Gameplay::Levels::OccasionType::Wedding, journal);
         return entry;
     }
     ~EntryPointTest() override { Engine::Resources::Clear(); }
+
+    std::vector<std::string> journal;
 };
 
 struct CountingResettable : Services::Resettables::IResettable {
