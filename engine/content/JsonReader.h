@@ -15,9 +15,8 @@ namespace Engine {
 // inside a sequence, one element (bound under the empty name). An absent key leaves the field as it was;
 // a malformed value (wrong JSON type, an enumeration name or number that names no value, a number a float
 // can't hold, wrong vector length, a sequence that is not an array, an unknown polymorphic type) is
-// reported once, naming the file and the field's path
-// ("events[3].title"), and leaves the field as it was. References are only collected here; they are
-// assigned when everything they may point at exists.
+// reported once, naming the file and the field's path ("events[3].title"), and leaves the field as it was.
+// References are only collected here; they are assigned when everything they may point at exists.
 //
 // Enumerations are authored by value name or number; vectors as [x, y, ...] or {"x": .., "y": ..}; a
 // vec4 (a colour) also as "#RRGGBB" or "#RRGGBBAA". Asset references are an id or null; object
