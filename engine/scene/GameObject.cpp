@@ -20,15 +20,17 @@ float safeDivide(float a, float b) {
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 GameObject::~GameObject() = default;
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
-    return true;
+void GameObject::updateHierarchyActivity() {
+    const bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) return;
+    m_activeInHierarchy = active;
+    for (auto& child : m_children) child->updateHierarchyActivity();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    updateHierarchyActivity();
     RefreshActivity();
 }
 
@@ -41,14 +43,28 @@ int GameObject::SiblingIndex() const {
 }
 
 std::string GameObject::Path() const {
-    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+    std::vector<const GameObject*> chain;
+    std::size_t length = 0;
+    for (const GameObject* o = this; o; o = o->m_parent) {
+        chain.push_back(o);
+        length += o->m_name.size() + 1;
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty() || it != chain.rbegin()) path += '/';
+        path += (*it)->m_name;
+    }
+    return path;
 }
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     child->m_parent = this;
     m_children.push_back(std::move(child));
-    setSceneRecursive(ref, m_scene);
+    // A tree shares one scene: one that already has this one's (none, while content is being built) keeps it.
+    if (ref.m_scene != m_scene) setSceneRecursive(ref, m_scene);
+    ref.updateHierarchyActivity();
     ref.RefreshActivity();
     return ref;
 }
@@ -74,11 +90,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     if (!self) return;  // a free object that nobody owns cannot be moved
     m_parent = nullptr;
+    updateHierarchyActivity();
     Scene* scene = m_scene;
     if (parent) {
         self->m_parent = parent;
         parent->m_children.push_back(std::move(self));
         setSceneRecursive(*this, parent->m_scene);
+        updateHierarchyActivity();
     } else if (scene) {
         scene->AddRoot(std::move(self));
     }

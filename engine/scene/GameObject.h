@@ -14,8 +14,9 @@ class Scene;
 struct ObjectSource;
 
 // A named scene object with its own active switch, a parent, ordered children it owns, a transform and
-// components. "Active in hierarchy" is its own switch and every parent's. Lifecycle calls reach its
-// components only once it belongs to a running scene (see Scene).
+// components. "Active in hierarchy" is its own switch and every parent's; it is kept up to date whenever a
+// switch or a parent changes (before any component hears of it), so asking costs nothing however deep the
+// object sits. Lifecycle calls reach its components only once it belongs to a running scene (see Scene).
 class GameObject {
   public:
     explicit GameObject(std::string name = "GameObject");
@@ -29,7 +30,7 @@ class GameObject {
     void SetLayer(int layer) { m_layer = layer; }
 
     bool ActiveSelf() const { return m_activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& transform() { return m_transform; }
@@ -112,6 +113,8 @@ class GameObject {
 
   private:
     void addComponent(std::unique_ptr<Component> component);
+    // Recomputes "active in hierarchy" here and below, stopping where it does not change.
+    void updateHierarchyActivity();
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
@@ -123,6 +126,7 @@ class GameObject {
     std::string m_name;
     int m_layer = 0;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     GameObject* m_parent = nullptr;
     Scene* m_scene = nullptr;
     Transform m_transform{*this};

@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
@@ -68,6 +71,111 @@ class RaycastWalk {
   private:
     glm::vec2 m_point;
     Hit m_best;
+};
+
+template <class Handler>
+bool hasHandler(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (component->IsActiveAndEnabled() && dynamic_cast<const Handler*>(component.get())) return true;
+    return false;
+}
+
+// A raycast target as drawn this frame, with the object whose click handlers a tap on it would reach.
+struct Target {
+    const RectTransform* rect = nullptr;
+    int sortingOrder = 0;
+    const GameObject* clickObject = nullptr;
+};
+
+// One walk of the scene under the raycast rules: every raycast target in drawing order, and every button
+// on an object that is drawn, in scene order.
+class TargetWalk {
+  public:
+    void Visit(const GameObject& object, const Canvas* canvas, bool blocks, const GameObject* clickObject) {
+        if (!object.ActiveSelf()) return;
+        if (const Canvas* own = object.GetComponent<Canvas>()) {
+            if (!own->Enabled()) return;
+            if (!canvas) canvas = own;
+        }
+        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+            if (group->Enabled() && !group->blocksRaycasts) blocks = false;
+        if (hasHandler<IPointerClickHandler>(object)) clickObject = &object;
+        if (canvas && blocks) {
+            const RectTransform* rect = object.GetComponent<RectTransform>();
+            for (const Graphic* graphic : object.GetComponents<Graphic>())
+                if (rect && graphic->raycastTarget && graphic->IsActiveAndEnabled())
+                    targets.push_back(Target{rect, canvas->sortingOrder, clickObject});
+        }
+        for (Button* button : object.GetComponents<Button>()) buttons.push_back(button);
+        for (const auto& child : object.Children()) Visit(*child, canvas, blocks, clickObject);
+    }
+
+    std::vector<Target> targets;
+    std::vector<Button*> buttons;
+};
+
+// The targets bucketed by the screen cells their rectangles cover, topmost first in each cell, so that
+// finding the topmost target under a point looks only at the targets near it. Points and rectangles
+// outside the covered area fall into its border cells, so no target that holds a point is ever missed.
+class TargetGrid {
+  public:
+    explicit TargetGrid(std::vector<Target> targets) : m_targets(std::move(targets)) {
+        // About two targets to a cell when they are spread out.
+        m_side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(m_targets.size()) / 2.0)), 4, 128);
+        m_cells.resize(static_cast<std::size_t>(m_side * m_side));
+        std::vector<Rect> rects;
+        rects.reserve(m_targets.size());
+        bool any = false;
+        for (const Target& target : m_targets) {
+            const Rect r = target.rect->ScreenRect();
+            const bool finite =
+                std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+            rects.push_back(finite ? r : Rect{0.0f, 0.0f, -1.0f, -1.0f});
+            if (!finite) continue;
+            m_lo = any ? glm::min(m_lo, glm::vec2(r.x, r.y)) : glm::vec2(r.x, r.y);
+            m_hi = any ? glm::max(m_hi, glm::vec2(r.x + r.width, r.y + r.height))
+                       : glm::vec2(r.x + r.width, r.y + r.height);
+            any = true;
+        }
+        // Topmost first: a higher sorting order beats any drawing position; within one, drawn later is on
+        // top.
+        std::vector<std::size_t> order(m_targets.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+            if (m_targets[a].sortingOrder != m_targets[b].sortingOrder)
+                return m_targets[a].sortingOrder > m_targets[b].sortingOrder;
+            return a > b;
+        });
+        for (std::size_t i : order) {
+            const Rect& r = rects[i];
+            if (r.width < 0.0f || r.height < 0.0f) continue;
+            const int x0 = cell(r.x, 0), x1 = cell(r.x + r.width, 0);
+            const int y0 = cell(r.y, 1), y1 = cell(r.y + r.height, 1);
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) m_cells[static_cast<std::size_t>(y * m_side + x)].push_back(i);
+        }
+    }
+
+    // The topmost target whose drawn rectangle holds the point, or null.
+    const Target* TopmostAt(glm::vec2 point) const {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
+        for (std::size_t i : m_cells[static_cast<std::size_t>(cell(point.y, 1) * m_side + cell(point.x, 0))])
+            if (m_targets[i].rect->ContainsScreenPoint(point)) return &m_targets[i];
+        return nullptr;
+    }
+
+  private:
+    int cell(float value, int axis) const {
+        const float span = m_hi[axis] - m_lo[axis];
+        if (!(span > 0.0f)) return 0;
+        const float at = (value - m_lo[axis]) / span * static_cast<float>(m_side);
+        return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(m_side - 1)));
+    }
+
+    std::vector<Target> m_targets;
+    glm::vec2 m_lo{0.0f}, m_hi{0.0f};
+    int m_side = 4;  // cells along each axis
+    std::vector<std::vector<std::size_t>> m_cells;
 };
 
 bool contains(const GameObject& root, const GameObject* object) {
@@ -204,9 +312,17 @@ bool EventSystem::IsTappable(const Button& button) {
 
 std::vector<Button*> EventSystem::TappableButtons() {
     Canvas::RefreshAll(m_scene);
+    TargetWalk walk;
+    for (const auto& root : m_scene.Roots()) walk.Visit(*root, nullptr, true, nullptr);
+    const TargetGrid grid(std::move(walk.targets));
     std::vector<Button*> out;
-    for (Button* button : m_scene.FindObjectsOfType<Button>())
-        if (isTappable(*button)) out.push_back(button);
+    for (Button* button : walk.buttons) {
+        if (!button->AcceptsClick()) continue;
+        const RectTransform* rect = button->gameObject().GetComponent<RectTransform>();
+        if (!rect) continue;
+        const Target* hit = grid.TopmostAt(rect->ScreenCenter());
+        if (hit && hit->clickObject == &button->gameObject()) out.push_back(button);
+    }
     return out;
 }
 

@@ -52,7 +52,9 @@ class EventSystem {
     GameObject* Raycast(glm::vec2 position);
     // Whether a tap at the button's centre would click it now.
     bool IsTappable(const Button& button);
-    // Every button of the scene that IsTappable, in scene order.
+    // Every button of the scene that IsTappable, in scene order. One walk of the scene finds every drawn
+    // raycast target and button; each button's centre is then tested only against the targets that share
+    // its screen cell, so a frame's question costs about the number of objects, not objects × buttons.
     std::vector<Button*> TappableButtons();
 
   private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -297,6 +298,35 @@ TEST_F(Tapping, TappableButtonsListsOnlyWhatATapWouldClickInSceneOrder) {
     locked.interactable = false;
     scene->Start();
     EXPECT_EQ(events.TappableButtons(), (std::vector<Engine::Button*>{&ok, &second}));
+}
+
+// A crowded screen: buttons of many sizes over two canvases, overlapping, some covered, some off screen.
+// The one-walk answer for every button is what asking about that button alone answers.
+TEST_F(Raycasting, TappableButtonsAgreesWithAskingAboutEachButton) {
+    auto& low = canvas("Low", 0);
+    auto& high = canvas("High", 2);
+    std::vector<Engine::Button*> buttons;
+    for (int i = 0; i < 80; ++i) {
+        GameObject& parent = i % 3 == 0 ? high : low;
+        const glm::vec2 min((i * 97) % 800 - 60, (i * 61) % 1400 - 60);
+        const glm::vec2 size(30 + (i * 37) % 300, 20 + (i * 53) % 200);
+        buttons.push_back(&button(parent, "B" + std::to_string(i), min, size));
+        if (i % 7 == 0) image(buttons.back()->gameObject(), "Label", {0, 0}, {10, 10});
+        if (i % 11 == 0) image(parent, "Cover" + std::to_string(i), min, {size.x, size.y / 2});
+    }
+    scene->Start();
+    std::vector<Engine::Button*> expected;
+    for (Engine::Button* b : buttons)
+        if (events.IsTappable(*b)) expected.push_back(b);
+    std::vector<Engine::Button*> inSceneOrder;
+    for (GameObject* root : {&low, &high})
+        for (Engine::Button* b : buttons)
+            if (b->gameObject().Parent() == root &&
+                std::find(expected.begin(), expected.end(), b) != expected.end())
+                inSceneOrder.push_back(b);
+    EXPECT_GT(inSceneOrder.size(), 10u);
+    EXPECT_LT(inSceneOrder.size(), buttons.size());
+    EXPECT_EQ(events.TappableButtons(), inSceneOrder);
 }
 
 }  // namespace
