@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Sprite.h"
 
@@ -12,7 +13,10 @@ namespace Gameplay::UserInterface {
 const TextOutput& OutcomePopupConfig::GetRandonmText() const {
     // A look without captions is a content error; it gets an empty caption rather than a crash.
     static const TextOutput none;
-    if (defaultButtonTitles.empty()) return none;
+    if (defaultButtonTitles.empty()) {
+        Engine::Log::Error("Outcome popup look " + Id() + " has no default button titles!");
+        return none;
+    }
     return defaultButtonTitles[Engine::Random::Range(0, static_cast<int>(defaultButtonTitles.size()))];
 }
 

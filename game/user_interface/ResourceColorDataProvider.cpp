@@ -3,3 +3,12 @@
 #include "engine/content/TypeRegistry.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::UserInterface::ResourceColorDataProvider);
+
+namespace Gameplay::UserInterface {
+
+glm::vec4 ResourceColorDataProvider::GetColor(float threshold) const {
+    const ColorData* data = GetData(threshold);
+    return data ? data->Color() : glm::vec4{1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+}  // namespace Gameplay::UserInterface

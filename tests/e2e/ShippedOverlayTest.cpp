@@ -7,6 +7,9 @@
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/user_interface/IPopupService.h"
 #include "framework/services/user_interface/IUserInterfaceService.h"
+#include "game/user_interface/caution/CautionPopup.h"
+#include "game/user_interface/info_popups/OutcomeSummaryPopup.h"
+#include "game/user_interface/info_popups/WelcomePopup.h"
 #include "game/user_interface/level_outcomes/completion/LevelCompletionPopup.h"
 #include "game/user_interface/level_outcomes/fail/LevelFailPopup.h"
 #include "game/user_interface/start_popup/PopupStart.h"
@@ -35,6 +38,9 @@ TEST_F(ShippedOverlay, HoldsEveryPopupTheStatesOpenAndTheSettingsPopupTheHudFoll
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::LevelOutcomes::Completion::LevelCompletionPopup>());
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::LevelOutcomes::Fail::LevelFailPopup>());
     EXPECT_TRUE(HasPopup<Quillon::Popups::Settings::PopupSettings>());
+    EXPECT_TRUE(HasPopup<Gameplay::UserInterface::InfoPopups::WelcomePopup>());
+    EXPECT_TRUE(HasPopup<Gameplay::UserInterface::Caution::CautionPopup>());
+    EXPECT_TRUE(HasPopup<Gameplay::UserInterface::InfoPopups::OutcomeSummaryPopup>());
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 

@@ -61,9 +61,15 @@ class FakeWallet final : public Services::Collectables::ICollectableWallet {
     }
     void Set(int) override {}
     void Add(int, bool) override {}
-    void AddWithAnimation(int, Engine::RectTransform*, std::function<void()>, Engine::Sprite*) override {}
+    // As a wallet does with nothing to fly or pay: the continuation comes at once.
+    void AddWithAnimation(int, Engine::RectTransform*, std::function<void()> onEnd,
+                          Engine::Sprite*) override {
+        if (onEnd) onEnd();
+    }
     bool TryToRemove(int) override { return false; }
-    void Remove(int, std::function<void()>, Engine::Sprite*) override {}
+    void Remove(int, std::function<void()> onCompleted, Engine::Sprite*) override {
+        if (onCompleted) onCompleted();
+    }
     void Reset() override {}
 
     eResource type;
