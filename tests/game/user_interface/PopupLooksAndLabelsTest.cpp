@@ -38,10 +38,13 @@ TEST_F(PopupContent, AStockCaptionIsDrawnFromEveryCaptionOfTheLook) {
     for (int i = 0; i < 200; ++i) drawn.insert(look->GetRandonmText().Get());
     EXPECT_EQ(drawn, (std::set<std::string>{"A", "B", "C"}));
 
-    // Content must give every look a caption; one without gets an empty caption, not a crash.
+    // Content must give every look a caption; one without gets an empty caption, not a crash, and says so.
     auto* bare = dynamic_cast<OutcomePopupConfig*>(Engine::Resources::Assets().Find("Look.NoCaptions"));
     ASSERT_NE(bare, nullptr);
+    EXPECT_TRUE(log.Empty());
     EXPECT_EQ(bare->GetRandonmText().Get(), "");
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"Outcome popup look Look.NoCaptions has no default button titles!"});
     EXPECT_EQ(bare->TitleOutlineColor(), glm::vec4(1.0f));
     EXPECT_EQ(bare->ButtonOutlineColor(), glm::vec4(1.0f));
 }
