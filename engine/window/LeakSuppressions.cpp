@@ -8,3 +8,10 @@ extern "C" __attribute__((used, visibility("default"))) const char* __lsan_defau
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The runtime's tracking of dynamic thread-local storage records a bogus range for the software GL
+// driver's threads on some frames, and the leak checker's tracer then crashes at exit. Dynamic TLS holds
+// none of our allocations, so the window build leaves it unscanned.
+extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
