@@ -1,9 +1,14 @@
 #include "engine/core/GlobalState.h"
 
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Vibration.h"
@@ -12,6 +17,19 @@
 #include "engine/tween/TweenEngine.h"
 
 namespace Engine {
+
+namespace {
+// Filled while statics initialise, so it must itself be built on first use.
+std::vector<void (*)()>& registeredResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+bool AddGlobalStateReset(void (*reset)()) {
+    if (reset) registeredResets().push_back(reset);
+    return true;
+}
 
 void ResetGlobalState() {
     TweenEngine::Instance().KillAll();
@@ -22,8 +40,13 @@ void ResetGlobalState() {
     Preferences::Close();
     PublisherSdk::Reset();
     Vibration::Reset();
+    Screen::OnChanged.Clear();
     Screen::Reset();
     Application::Reset();
+    AudioBackend::Install(nullptr);
+    Resources::Clear();
+    Trace::Reset();
+    for (void (*reset)() : registeredResets()) reset();
 }
 
 }  // namespace Engine

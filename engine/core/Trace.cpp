@@ -44,6 +44,11 @@ bool Trace::Open(const std::string& path) {
 void Trace::Close() {
     file().reset();
 }
+void Trace::Reset() {
+    Close();
+    listeners().clear();
+}
+
 bool Trace::IsOpen() {
     return file() != nullptr;
 }

@@ -27,6 +27,9 @@ class Trace {
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+
+    // Closes the file and drops every listener, as a fresh process has it.
+    static void Reset();
 };
 
 }  // namespace Engine

@@ -1,10 +1,20 @@
 #include "game/characters/CharacterMovementPointProvider.h"
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 
 namespace Gameplay::Characters {
+
+namespace {
+// A fresh process has no level, so no points: a test must not walk to the previous test's transforms.
+void forgetPoints() {
+    CharacterMovementPointProvider::SetupPoints({});
+}
+}  // namespace
+
+ENGINE_REGISTER_GLOBAL_RESET(&forgetPoints);
 
 void CharacterMovementPointProvider::SetupPoints(const std::vector<Engine::Transform*>& movementPoints) {
     _movementPoints = movementPoints;

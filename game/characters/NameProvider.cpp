@@ -1,10 +1,12 @@
 #include "game/characters/NameProvider.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::Characters::NameProvider);
+ENGINE_REGISTER_GLOBAL_RESET(&Gameplay::Characters::NameProvider::ForgetNames);
 
 namespace Gameplay::Characters {
 

@@ -19,6 +19,8 @@ class NameProvider final : public Engine::Asset {
     void Generate();
     // The name drawn for the slot.
     static std::string GetName(CharacterName name);
+    // Forgets the drawn names, as a fresh process has none (run by Engine::ResetGlobalState).
+    static void ForgetNames() { _usedNames.clear(); }
 
     void Fields(Engine::FieldVisitor& f) override { Engine::Bind(f, "nameDictionary", nameDictionary); }
 

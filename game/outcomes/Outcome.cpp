@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/tween/DelayedCall.h"
 #include "game/WeightedRandomSelector.h"
@@ -13,6 +14,18 @@
 #include "game/user_interface/info_popups/OutcomeSummaryData.h"
 
 namespace Gameplay::Outcomes {
+
+namespace {
+// The class-wide events outlive every outcome: a fresh process has no subscribers.
+void forgetSubscribers() {
+    Outcome::OnStarted.Clear();
+    Outcome::OnCompleted.Clear();
+    Outcome::OnReaction.Clear();
+    Outcome::OnSpecificReaction.Clear();
+}
+}  // namespace
+
+ENGINE_REGISTER_GLOBAL_RESET(&forgetSubscribers);
 
 namespace {
 
