@@ -18,7 +18,9 @@ bool Button::AcceptsClick() const {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (AcceptsClick()) onClick.Invoke();
+    if (!AcceptsClick()) return;
+    OnAnyClick.Invoke(*this);
+    onClick.Invoke();
 }
 
 void Button::Fields(FieldVisitor& f) {

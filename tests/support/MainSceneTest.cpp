@@ -7,7 +7,9 @@
 
 namespace Testing {
 
-MainSceneTest::MainSceneTest() : events(std::make_unique<Engine::EventSystem>(*scene)) {
+MainSceneTest::MainSceneTest(const std::function<void()>& beforeStart)
+    : events(std::make_unique<Engine::EventSystem>(*scene)) {
+    if (beforeStart) beforeStart();
     Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
     EXPECT_TRUE(Engine::SceneLoader::LoadMain(*scene));
     loop->SetInputPhase([this] { events->ProcessInput(); });

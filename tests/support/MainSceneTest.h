@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/ui/EventSystem.h"
@@ -16,10 +17,11 @@ namespace Testing {
 
 // The shipped content and its main scene, started as the executable starts it (the entry component
 // has registered every service by the time the constructor returns), with the UI event system in the
-// frame loop's input phase. The preference store is memory only.
+// frame loop's input phase. The preference store is memory only; `beforeStart` may fill it (or set the
+// screen) before the scene is built.
 class MainSceneTest : public EngineTest {
   protected:
-    MainSceneTest();
+    explicit MainSceneTest(const std::function<void()>& beforeStart = {});
     ~MainSceneTest() override;
 
     Quillon::Infrastructure::EntryPoint* entry = nullptr;

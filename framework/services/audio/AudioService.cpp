@@ -11,11 +11,13 @@ AudioService::AudioService(IAudioSourceProvider* audioSourceProvider,
     : m_SoundEffectPlayer(audioSourceProvider ? audioSourceProvider->SoundSource() : nullptr,
                           audioOptionsKeeper.Sound(), audioDataConfig),
       m_MusicPlayer(audioSourceProvider ? audioSourceProvider->MusicSource() : nullptr,
-                    audioOptionsKeeper.Music()) {}
+                    audioOptionsKeeper.Music()),
+      m_SoundCues(m_SoundEffectPlayer, audioDataConfig) {}
 
 void AudioService::Reset() {
     m_SoundEffectPlayer.Reset();
     m_MusicPlayer.Reset();
+    m_SoundCues.Reset();
 }
 
 }  // namespace Quillon::Services::Audio

@@ -3,6 +3,7 @@
 #include "framework/services/audio/IAudioService.h"
 #include "framework/services/audio/IAudioSourceProvider.h"
 #include "framework/services/audio/MusicPlayer.h"
+#include "framework/services/audio/SoundCues.h"
 #include "framework/services/audio/SoundEffectPlayer.h"
 #include "framework/services/resettables/IResettable.h"
 
@@ -14,8 +15,9 @@ namespace Quillon::Services::Audio {
 
 // The audio service: the sound-effect player over the sound source and the "Sound" switch, then the
 // music player over the music source and the "Music" switch, which starts the music source's clip at
-// once when its switch is on. Reset unsubscribes both players from their switches. A null provider (a
-// scene without one) leaves both players without a source.
+// once when its switch is on, then the sound cues of play over the sound-effect player. Reset unsubscribes
+// both players from their switches and stops the cues. A null provider (a scene without one) leaves both
+// players without a source.
 class AudioService final : public IAudioService, public Resettables::IResettable {
   public:
     AudioService(IAudioSourceProvider* audioSourceProvider, Savings::AudioOptionsKeeper& audioOptionsKeeper,
@@ -29,6 +31,7 @@ class AudioService final : public IAudioService, public Resettables::IResettable
   private:
     Audio::SoundEffectPlayer m_SoundEffectPlayer;
     Audio::MusicPlayer m_MusicPlayer;
+    SoundCues m_SoundCues;
 };
 
 }  // namespace Quillon::Services::Audio

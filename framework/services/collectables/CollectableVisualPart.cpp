@@ -65,7 +65,10 @@ void CollectableVisualPart::MoveTo(const Engine::RectTransform& target, IWalletA
     Engine::Sequence sequence = beginSequence(offset);
     sequence.Append(Engine::Tweens::Move(transform(), targetPosition, settings.ThirdStage().Time)
                         .SetEase(settings.ThirdStage().Ease));
-    sequence.AppendCallback([&wallet, value] { wallet.Add(value, false); });
+    sequence.AppendCallback([&wallet, value] {
+        wallet.Add(value, false);
+        OnAnyShareDelivered.Invoke();
+    });
     endSequence(sequence);
 }
 

@@ -29,6 +29,8 @@ class CollectableVisualPart final : public Engine::Component {
     ~CollectableVisualPart() override;
 
     Engine::Event<> OnEndSending;
+    // Raised by any icon as it hands its share to the receiver (for a coin sound, say).
+    inline static Engine::Event<> OnAnyShareDelivered;
 
     Engine::Image* Icon() const { return m_Icon; }
 

@@ -9,6 +9,10 @@ namespace Quillon::Services::StaticData {
 
 void AudioDataConfig::Fields(Engine::FieldVisitor& f) {
     Engine::BindRef(f, "Soundtrack", m_Soundtrack);
+    Engine::BindRef(f, "ButtonClick", m_ButtonClick);
+    Engine::BindRef(f, "CoinArrival", m_CoinArrival);
+    Engine::BindRef(f, "GoodReaction", m_GoodReaction);
+    Engine::BindRef(f, "BadReaction", m_BadReaction);
 }
 
 }  // namespace Quillon::Services::StaticData

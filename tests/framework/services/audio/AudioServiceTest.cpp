@@ -7,9 +7,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/Button.h"
 #include "framework/services/audio/AudioSourceProvider.h"
+#include "framework/services/collectables/CollectableVisualPart.h"
 #include "framework/services/saving/AudioOptionsKeeper.h"
 #include "framework/services/saving/BaseDataSaver.h"
+#include "framework/services/static_data/AudioDataConfig.h"
+#include "game/characters/reactions/CharacterReactionData.h"
+#include "game/outcomes/Outcome.h"
+#include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -159,6 +165,66 @@ TEST_F(AudioServiceTest, WithoutAProviderNothingPlaysAndNothingBreaks) {
     keeper.Music().SetIsOn(true);
     bare.Reset();
     EXPECT_TRUE(log.Empty());
+}
+
+// The cues of play over a configuration that names a clip for each: clicks, coins, and reactions.
+class SoundCuesTest : public AudioServiceTest {
+  protected:
+    SoundCuesTest() {
+        click.SetId("Click");
+        coin.SetId("Coin");
+        cheer.SetId("Cheer");
+        groan.SetId("Groan");
+        Testing::ReadAuthored(config,
+                              R"({"ButtonClick": "Click", "CoinArrival": "Coin", "GoodReaction": "Cheer",
+                                  "BadReaction": "Groan"})",
+                              {{"Click", &click}, {"Coin", &coin}, {"Cheer", &cheer}, {"Groan", &groan}});
+        scene->Start();
+        service.emplace(provider, keeper, &config);
+    }
+
+    static Gameplay::Characters::Reactions::CharacterReactionData Reaction(const char* type) {
+        Gameplay::Characters::Reactions::CharacterReactionData data;
+        Testing::ReadAuthored(data, std::string(R"({"ReactionType": ")") + type + R"("})");
+        return data;
+    }
+
+    std::vector<std::string> Played() {
+        std::vector<std::string> clips;
+        for (const auto& request : sound->Requests()) clips.push_back(request.clip);
+        return clips;
+    }
+
+    AudioClip click, coin, cheer, groan;
+    StaticData::AudioDataConfig config;
+};
+
+TEST_F(SoundCuesTest, ClicksCoinsAndReactionsPlayTheirClipsOnTheSoundSource) {
+    Engine::Button& button = scene->CreateRoot("Button").AddComponent<Engine::Button>();
+    Engine::Button::OnAnyClick.Invoke(button);
+    Collectables::CollectableVisualPart::OnAnyShareDelivered.Invoke();
+    Gameplay::Outcomes::Outcome::OnReaction.Invoke(Reaction("Applause"));
+    Gameplay::Outcomes::Outcome::OnReaction.Invoke(Reaction("Angry"));
+    Gameplay::Outcomes::Outcome::OnReaction.Invoke(Reaction("None"));
+    EXPECT_EQ(Played(), (std::vector<std::string>{"Click", "Coin", "Cheer", "Groan"}));
+    EXPECT_TRUE(music->Requests().empty());
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(SoundCuesTest, TheCuesFollowTheSoundSwitchAndStopWithTheService) {
+    keeper.Sound().SetIsOn(false);
+    Collectables::CollectableVisualPart::OnAnyShareDelivered.Invoke();
+    EXPECT_TRUE(Played().empty());
+    keeper.Sound().SetIsOn(true);
+    Collectables::CollectableVisualPart::OnAnyShareDelivered.Invoke();
+    EXPECT_EQ(Played().size(), 1u);
+
+    service->Reset();
+    EXPECT_TRUE(Engine::Button::OnAnyClick.Empty());
+    EXPECT_TRUE(Collectables::CollectableVisualPart::OnAnyShareDelivered.Empty());
+    EXPECT_TRUE(Gameplay::Outcomes::Outcome::OnReaction.Empty());
+    service.reset();  // gone for good: nothing is left listening
+    EXPECT_TRUE(Gameplay::Outcomes::Outcome::OnReaction.Empty());
 }
 
 }  // namespace
