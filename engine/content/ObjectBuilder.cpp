@@ -332,6 +332,9 @@ std::vector<ObjectBuilder::ChildPlan> ObjectBuilder::planChildren(const std::vec
                 context.Error(field, path.empty() ? "expected a child path" : "expected an object");
                 continue;
             }
+            if (it->contains("prefab"))
+                context.Error(JoinField(field, "prefab"),
+                              "an override cannot make the object another prefab's");
             pending.push_back(PendingOverride{std::move(path), listedBy(layer, *it, field, false)});
         }
     }

@@ -128,6 +128,7 @@ TEST_F(PrefabInstances, AMissingPrefabACycleAndOverridesOfWhatDoesNotExistAreOne
                    "the instance is refused",
             scenePrefix + "0].prefab: no prefab named 'Nowhere/Deck'",
             scenePrefix + "2].components[0].txt: no such field to override",
+            scenePrefix + "2].overrides.Face/.prefab: an override cannot make the object another prefab's",
             scenePrefix + "2].overrides.Back: no child 'Back' to override",
             scenePrefix + "2].overrides.Face.actve: no such field to override",
             scenePrefix + "2].overrides.Face/Corner: no child 'Corner' to override",
