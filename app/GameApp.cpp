@@ -3,6 +3,7 @@
 #include "app/Autoplayer.h"
 #include "app/TapScript.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +92,10 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
     loop.SetInputPhase([&events] { events.ProcessInput(); });
     if (window) loop.SetRenderPhase([window, &scene] { window->Render(scene); });
     const bool realTime = window && window->VideoDriver() != "offscreen";
-    bool screenshotPending = window && !options.screenshotFile.empty();
+    // Pictures are taken in time order; two due at the same frame show the same frame.
+    std::vector<Screenshot> shots = window ? options.screenshots : std::vector<Screenshot>{};
+    std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+    std::size_t nextShot = 0;
 
     TapScript script(options.taps);
     std::optional<Autoplayer> autoplayer;
@@ -110,14 +114,12 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
         script.Update(Engine::Time::time(), events);
         if (autoplayer) autoplayer->Update(Engine::Time::time(), events);
         loop.RunFrame(realTime ? window->FrameDelta() : Engine::FrameLoop::HeadlessFrame);
-        if (screenshotPending && Engine::Time::time() + 1e-9 >= options.screenshotAt) {
-            window->Screenshot(options.screenshotFile);
-            screenshotPending = false;
-        }
+        for (; nextShot < shots.size() && Engine::Time::time() + 1e-9 >= shots[nextShot].at; ++nextShot)
+            window->Screenshot(shots[nextShot].file);
     }
-    if (screenshotPending)
+    for (; nextShot < shots.size(); ++nextShot)
         Engine::Log::Error("The run ended before the screenshot's time (" +
-                           std::to_string(options.screenshotAt) + " s)");
+                           std::to_string(shots[nextShot].at) + " s)");
 }
 
 }  // namespace

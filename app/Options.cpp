@@ -28,7 +28,7 @@ bool Validate(Options& options) {
     if (options.frames) values.emplace_back("--frames", static_cast<double>(*options.frames));
     if (options.seconds) values.emplace_back("--seconds", *options.seconds);
     for (const ScriptedTap& tap : options.taps) values.emplace_back("--at", tap.at);
-    values.emplace_back("--at", options.screenshotAt);
+    for (const Screenshot& shot : options.screenshots) values.emplace_back("--at", shot.at);
     for (const auto& [option, value] : values)
         if (!notNegative(option, value)) return false;
     std::error_code ec;

@@ -13,6 +13,12 @@ struct ScriptedTap {
     double at = 0.0;
 };
 
+// A picture of the first frame at or after a game second (window only).
+struct Screenshot {
+    std::string file;
+    double at = 0.0;
+};
+
 // The executable's command line, parsed by main.
 struct Options {
     bool headless = false;
@@ -26,11 +32,10 @@ struct Options {
     std::vector<ScriptedTap> taps;
     std::string tapScript;  // read into `taps` by Validate
     std::string traceFile;
-    // Without --headless: the window's size, and a screenshot of the first frame at or after a game second.
+    // Without --headless: the window's size, and the screenshots to take, in one run.
     int windowWidth = 720;
     int windowHeight = 1280;
-    std::string screenshotFile;
-    double screenshotAt = 0.0;
+    std::vector<Screenshot> screenshots;
 };
 
 // Refuses what cannot make a sensible run and reads the tap script's taps after the --tap ones. False,

@@ -51,10 +51,12 @@ int main(int argc, char** argv) {
     std::string windowSize;
     cli.add_option("--window", windowSize,
                    "Window size WxH in pixels (default 720x1280, scaled to fit the display)");
-    cli.add_option("--screenshot", options.screenshotFile,
-                   "Write a PNG of the frame at --at SECONDS (window only)");
-    cli.add_option("--screenshot-at", options.screenshotAt,
-                   "Game second of the screenshot (same as --at after it)");
+    std::vector<std::string> shotFiles;
+    std::vector<double> shotTimes;
+    cli.add_option("--screenshot", shotFiles,
+                   "Write a PNG of the frame at --at SECONDS (window only; repeatable, one run)");
+    cli.add_option("--screenshot-at", shotTimes,
+                   "Game second of the matching screenshot (same as --at after it)");
     CLI11_PARSE(cli, static_cast<int>(pointers.size()), pointers.data());
 
     if (!windowSize.empty() && !App::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
@@ -67,8 +69,10 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < tapPaths.size(); ++i)
         options.taps.push_back({tapPaths[i], i < tapTimes.size() ? tapTimes[i] : 0.0});
+    for (std::size_t i = 0; i < shotFiles.size(); ++i)
+        options.screenshots.push_back({shotFiles[i], i < shotTimes.size() ? shotTimes[i] : 0.0});
     if (!App::Validate(options)) return 2;
-    if (options.headless && !options.screenshotFile.empty()) {
+    if (options.headless && !options.screenshots.empty()) {
         std::fprintf(
             stderr,
             "--screenshot needs the window: drop --headless (SDL_VIDEODRIVER=offscreen needs no display)\n");

@@ -18,9 +18,12 @@ struct Picture {
     std::array<int, 4> At(int x, int y) const;
 };
 
-// How far a rendered picture may stray from its reference: a pixel differs when any channel is more
-// than `channelTolerance` apart, and the pictures match while at most `maxDifferingShare` of the pixels
-// differ (and the sizes agree).
+// How far a rendered picture may stray from its reference. Both are first softened by a 5x5 box blur, and
+// a pixel matches when some pixel within one step of it in the other picture is no more than
+// `channelTolerance` apart on every channel, both ways round (so neither a missing nor an added piece
+// hides). The pictures match while at most `maxDifferingShare` of the pixels differ, and the sizes agree.
+// An edge that moves by a pixel or antialiases differently (a newer Mesa or FreeType) therefore passes; a
+// missing panel or a wrong colour, being larger than the blur, does not.
 struct ImageTolerance {
     int channelTolerance = 24;
     double maxDifferingShare = 0.005;
@@ -30,6 +33,9 @@ struct ImageComparison {
     bool matches = false;
     std::string message;  // why not, for the test's output
 };
+
+ImageComparison ComparePictures(const Picture& actual, const Picture& reference,
+                                ImageTolerance tolerance = {});
 
 // Compares two PNG files. With WEDDING_UPDATE_REFERENCES=1 in the environment a missing or differing
 // reference is replaced by the actual picture instead (and the comparison passes), which is how the
