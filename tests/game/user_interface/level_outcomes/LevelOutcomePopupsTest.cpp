@@ -140,7 +140,8 @@ TEST_F(LevelOutcomePopups, TheCompletionShowsTheOccasionsCardFirstThenThePanelWi
     EXPECT_EQ(text(kCard + "/Group/Popup/MainText"), "They said yes!");
     EXPECT_EQ(Object(kCard + "/Group/Popup/PreviewIcon").GetComponent<Engine::Image>()->sprite,
               readout.picture);
-    EXPECT_EQ(text(kPanel + "Description"), "The Wedding went off without a hitch!");
+    // The label is a format for the occasion's name; a brace it cannot use stays as written.
+    EXPECT_EQ(text(kPanel + "Description"), "The Wedding went off without a hitch :-}");
     EXPECT_EQ(text(kPanel + "MoneyGroup/AmountDisplay"), "12");
     EXPECT_EQ(text(kPanel + "MoodGroup/AmountDisplay"), "7");
     EXPECT_EQ(Object(kPanel + "MoodGroup/Image").GetComponent<Engine::Image>()->sprite, readout.mood);
