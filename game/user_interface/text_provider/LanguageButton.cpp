@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GlobalState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "framework/extensions/FindingChildExtension.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::UserInterface::TextProvider::LanguageButton);
+ENGINE_REGISTER_GLOBAL_RESET(&Gameplay::UserInterface::TextProvider::LanguageButton::ForgetFlag);
 
 namespace Gameplay::UserInterface::TextProvider {
 

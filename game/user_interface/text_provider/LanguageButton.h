@@ -16,6 +16,8 @@ namespace Gameplay::UserInterface::TextProvider {
 class LanguageButton final : public Engine::Component {
   public:
     static bool IsEnglish() { return s_IsEnglish; }
+    // Back to the flag's state before any button woke.
+    static void ForgetFlag() { s_IsEnglish = false; }
 
     // The on icon for true, the off icon for false; the flag is left alone.
     void UpdateVisual(bool value);
