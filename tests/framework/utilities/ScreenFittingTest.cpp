@@ -59,6 +59,10 @@ struct MatchCase {
     float match;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TabletMatchTest : public ScreenFittingTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(TabletMatchTest, TheMatchFollowsTheScreensReducedProportions) {

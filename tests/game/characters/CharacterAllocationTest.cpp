@@ -101,6 +101,10 @@ struct ReactionCase {
     std::size_t emoji;
 };
 
+void PrintTo(const ReactionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GuestReactionTest : public CharacterAllocationTest,
                           public ::testing::WithParamInterface<ReactionCase> {};
 

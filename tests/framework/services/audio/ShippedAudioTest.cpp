@@ -25,6 +25,10 @@ struct MusicCase {
 };
 
 // The shipped game started over a store that holds the case's music switch.
+void PrintTo(const MusicCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShippedMusicTest : public Testing::MainSceneTest, public ::testing::WithParamInterface<MusicCase> {
   protected:
     ShippedMusicTest()
