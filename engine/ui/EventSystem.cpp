@@ -169,7 +169,8 @@ class TargetGrid {
         const float span = m_hi[axis] - m_lo[axis];
         if (!(span > 0.0f)) return 0;
         const float at = (value - m_lo[axis]) / span * static_cast<float>(m_side);
-        return static_cast<int>(std::clamp(at, 0.0f, static_cast<float>(m_side - 1)));
+        if (!(at > 0.0f)) return 0;  // below, or not a number (an infinite span)
+        return at >= static_cast<float>(m_side - 1) ? m_side - 1 : static_cast<int>(at);
     }
 
     std::vector<Target> m_targets;
