@@ -13,6 +13,11 @@ void ParticleSystem::Fields(FieldVisitor& f) {
     f.Field("looping", looping);
     f.Field("playOnAwake", playOnAwake);
     f.Field("startColor", startColor);
+    f.Field("rateOverTime", rateOverTime);
+    f.Field("startLifetime", startLifetime);
+    f.Field("startSpeed", startSpeed);
+    f.Field("startSize", startSize);
+    f.Field("coneAngle", coneAngle);
 }
 
 void ParticleSystem::Play() {

@@ -23,6 +23,14 @@ class ParticleSystem final : public Component {
     bool looping = true;
     bool playOnAwake = true;
     glm::vec4 startColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // How the particles look when drawn (see engine/window/ParticleBillboards.h): particles emitted a
+    // second, each living `startLifetime` seconds, leaving at `startSpeed` units a second within
+    // `coneAngle` degrees of straight up, `startSize` units across.
+    float rateOverTime = 12.0f;
+    float startLifetime = 1.0f;
+    float startSpeed = 1.2f;
+    float startSize = 0.35f;
+    float coneAngle = 45.0f;
 
     void Play();
     void Stop();

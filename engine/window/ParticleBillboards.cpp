@@ -40,9 +40,13 @@ std::vector<Billboard> ParticleBillboards(const ParticleSystem& system, double n
     if (elapsed < 0.0) return out;
     const double emitting =
         system.looping ? elapsed : std::min(elapsed, static_cast<double>(system.duration));
-    const auto last = static_cast<long long>(std::floor(emitting * ParticleLook::Rate));
-    const auto first = std::max(
-        0LL, static_cast<long long>(std::ceil((elapsed - ParticleLook::Lifetime) * ParticleLook::Rate)));
+    const double rate = system.rateOverTime;
+    if (!(rate > 0.0)) return out;
+    const double lifetime = std::max(1e-3f, system.startLifetime);
+    const float cone = std::tan(glm::radians(std::clamp(system.coneAngle, 0.0f, 85.0f)));
+    // Bounded, so that a huge rate cannot stall a frame.
+    const auto last = static_cast<long long>(std::floor(std::min(emitting * rate, 1e6)));
+    const auto first = std::max(0LL, static_cast<long long>(std::ceil((elapsed - lifetime) * rate)));
 
     const Transform& t = system.transform();
     const glm::vec3 origin = t.Position();
@@ -50,19 +54,19 @@ std::vector<Billboard> ParticleBillboards(const ParticleSystem& system, double n
     const float reach = (std::abs(scale.x) + std::abs(scale.y) + std::abs(scale.z)) / 3.0f;
     const std::uint64_t seed = pathSeed(system.gameObject().Path());
     for (long long i = first; i <= last; ++i) {
-        const double age = elapsed - static_cast<double>(i) / ParticleLook::Rate;
-        if (age < 0.0 || age >= ParticleLook::Lifetime) continue;
+        const double age = elapsed - static_cast<double>(i) / rate;
+        if (age < 0.0 || age >= lifetime) continue;
         const std::uint64_t r = mix(seed ^ mix(static_cast<std::uint64_t>(i)));
         const float angle = unit(r) * glm::two_pi<float>();
-        const float spread = 0.35f + 0.65f * unit(mix(r));
+        const float spread = (0.35f + 0.65f * unit(mix(r))) * cone;
         const glm::vec3 direction =
             glm::normalize(glm::vec3(std::cos(angle) * spread, 1.0f, std::sin(angle) * spread));
-        const float life = static_cast<float>(age) / ParticleLook::Lifetime;
+        const float life = static_cast<float>(age / lifetime);
         Billboard b;
-        b.position = origin + (direction * ParticleLook::Speed * static_cast<float>(age) +
+        b.position = origin + (direction * system.startSpeed * static_cast<float>(age) +
                                glm::vec3(0.0f, 0.3f, 0.0f) * life * life) *
                                   reach;
-        b.size = ParticleLook::Size * (0.7f + 0.6f * life) * reach;
+        b.size = system.startSize * (0.7f + 0.6f * life) * reach;
         b.color = system.startColor;
         b.color.a *= std::min(1.0f, life * 8.0f) * (1.0f - life);
         out.push_back(b);

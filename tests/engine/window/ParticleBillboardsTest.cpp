@@ -37,8 +37,7 @@ TEST_F(ParticleBillboardsTest, ParticlesLiveOnlyWhileTheSystemPlaysAndFadeWithAg
     RunSeconds(0.4);
     const auto alive = now();
     ASSERT_FALSE(alive.empty());
-    EXPECT_LE(alive.size(),
-              static_cast<std::size_t>(Engine::ParticleLook::Rate * Engine::ParticleLook::Lifetime) + 1);
+    EXPECT_LE(alive.size(), static_cast<std::size_t>(system->rateOverTime * system->startLifetime) + 1);
     for (const auto& b : alive) {
         EXPECT_GE(b.position.y, 2.0f) << "particles rise from the system";
         EXPECT_LT(glm::length(b.position - glm::vec3(1, 2, 3)), 2.0f);
@@ -66,8 +65,27 @@ TEST_F(ParticleBillboardsTest, AOneOffSystemStopsEmittingAtItsDurationAndALoopin
     system->Play();
     RunSeconds(3.0);
     const auto alive = now();
-    EXPECT_GE(alive.size(),
-              static_cast<std::size_t>(Engine::ParticleLook::Rate * Engine::ParticleLook::Lifetime) - 1);
+    EXPECT_GE(alive.size(), static_cast<std::size_t>(system->rateOverTime * system->startLifetime) - 1);
+}
+
+TEST_F(ParticleBillboardsTest, ASystemCanRiseStraightUpOneParticleAtATime) {
+    system->rateOverTime = 0.5f;
+    system->startLifetime = 1.5f;
+    system->duration = 1.5f;
+    system->startSpeed = 0.4f;
+    system->startSize = 0.8f;
+    system->coneAngle = 0.0f;
+    system->Play();
+    RunSeconds(1.0);
+    const auto alive = now();
+    ASSERT_EQ(alive.size(), 1u);
+    EXPECT_NEAR(alive.front().position.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(alive.front().position.z, 3.0f, 1e-4f);
+    EXPECT_GT(alive.front().position.y, 2.3f);
+    EXPECT_GT(alive.front().size, 0.8f);
+
+    system->rateOverTime = 0.0f;  // no emission at all
+    EXPECT_TRUE(now().empty());
 }
 
 class ParticleRender : public Testing::OffscreenWindowTest {};
