@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -253,7 +254,57 @@ bool readWhole(const std::string& path, std::string& text) {
     return true;
 }
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF): JSON
+// holds nothing else, and anything else would be written altered and read back as another text.
+bool isUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t point = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = point << 6 | (next & 0x3F);
+        }
+        if ((length == 3 && point < 0x800) || (length == 4 && (point < 0x10000 || point > 0x10FFFF)) ||
+            (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// False, with one log line, when the key or the text cannot be stored as they are.
+bool storable(const std::string& key, const std::string* text) {
+    if (!isUtf8(key)) {
+        Log::Error("A preference key that is not valid UTF-8 cannot be stored; it was not stored");
+        return false;
+    }
+    if (text && !isUtf8(*text)) {
+        Log::Error("Preference " + key + " cannot hold text that is not valid UTF-8; it was not stored");
+        return false;
+    }
+    return true;
+}
+
 void set(const std::string& key, Value value, Trace::Value traced) {
+    if (!storable(key, std::get_if<std::string>(&value))) return;
     store().values[key] = std::move(value);
     writeThrough();
     Trace::Record("prefs", {{"key", key}, {"value", std::move(traced)}});
@@ -343,8 +394,9 @@ void Preferences::SetInt(const std::string& key, int value) {
 void Preferences::SetFloat(const std::string& key, float value) {
     // JSON has no infinity or NaN: writing one would make the whole file unreadable at the next start.
     if (!std::isfinite(value)) {
-        Log::Error("Preference " + key + " cannot hold the non-finite value " + std::to_string(value) +
-                   "; it was not stored");
+        if (storable(key, nullptr))
+            Log::Error("Preference " + key + " cannot hold the non-finite value " + std::to_string(value) +
+                       "; it was not stored");
         return;
     }
     set(key, value, shortestDouble(value));

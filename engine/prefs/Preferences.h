@@ -25,7 +25,9 @@ namespace Engine {
 // and the values stay in memory (a later write that succeeds writes them all). Opened with an empty path
 // (or never opened) the store is memory only. Main thread only.
 //
-// Every set records a `prefs` trace line {key, value}.
+// A set is refused with one log line, and changes nothing, when its key or its text is not valid UTF-8 or
+// its float is not finite: the file could not hold it as it is. Every other set records a `prefs` trace
+// line {key, value}.
 class Preferences {
   public:
     // Loads the file (absent: an empty store; its folder is created by the first write). False when the

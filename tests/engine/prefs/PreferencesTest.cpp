@@ -392,6 +392,23 @@ TEST_F(PreferencesTest, ANonFiniteFloatIsRefusedSoTheFileStaysReadable) {
     EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
 }
 
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedSoEveryStoredKeyReadsBackAsSet) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    Preferences::SetString("Name", "Ann");
+    Preferences::SetString("Name", "B\xffob");            // a byte no UTF-8 text holds
+    Preferences::SetInt("Key\xc0\xaf", 1);                // an overlong "/"
+    Preferences::SetString("Surrogate", "\xed\xa0\x80");  // U+D800
+    Preferences::SetString("Ring", "\xf0\x9f\x92\x8d");   // U+1F48D, stored as it is
+    EXPECT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann");
+    EXPECT_FALSE(Preferences::HasKey("Surrogate"));
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetString("Name"), "Ann");
+    EXPECT_EQ(Preferences::GetString("Ring"), "\xf0\x9f\x92\x8d");
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
 TEST_F(PreferencesTest, EverySetIsTraced) {
     const fs::path traceFile = folder / "trace.jsonl";
     ASSERT_TRUE(Engine::Trace::Open(traceFile.string()));
