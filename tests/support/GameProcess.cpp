@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -35,6 +38,11 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& setting
 }  // namespace
 
 GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    return RunGameKilledAfter(arguments, -1, environment);
+}
+
+GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
+                           const std::vector<std::string>& environment) {
     GameRun run;
     std::string errorFile = (fs::temp_directory_path() / ("wedding-stderr-" + std::to_string(getpid()) + "-" +
                                                           std::to_string(std::rand())))
@@ -56,7 +64,14 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        bool ended = false;
+        if (milliseconds >= 0) {
+            // Killed at that moment unless it ended before.
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+            ended = waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) kill(pid, SIGKILL);
+        }
+        if (!ended) waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
