@@ -49,8 +49,9 @@ void CharacterAllocator::SpawnGuests(int amount, const glm::vec3& spawnPoint) {
 
 void CharacterAllocator::RemoveGuests(int amount, const glm::vec3& movingPosition) {
     Quillon::Extensions::ListExtension::Shuffle(_dummyCharacters);
-    const int count = amount < 0 ? -amount : amount;
-    for (int i = 0; i < count && !_dummyCharacters.empty(); ++i)
+    // Worked out in 64 bits: the lowest int has no int opposite.
+    const long long count = amount < 0 ? -static_cast<long long>(amount) : amount;
+    for (long long i = 0; i < count && !_dummyCharacters.empty(); ++i)
         ForceGuestToLeave(_dummyCharacters.front(), movingPosition);
 }
 
