@@ -68,14 +68,16 @@ JsonReader::JsonReader(const json& node, const ReadContext& context, std::string
     : JsonReader(std::vector<Layer>{Layer{&node, &context, std::move(path), false}}) {}
 
 JsonReader::JsonReader(std::vector<Layer> layers)
-    : m_layers(std::move(layers)), m_reportedNotObject(m_layers.size(), false) {}
+    : m_layers(std::move(layers)), m_reportedNotObject(m_layers.size(), false) {
+    for (const Layer& layer : m_layers) m_checksKeys = m_checksKeys || layer.checkKeys;
+}
 
 const json* JsonReader::find(std::string_view name) {
     if (name.empty()) {
         m_hit = 0;
         return m_layers.empty() ? nullptr : m_layers[0].node;
     }
-    m_read.emplace(name);
+    if (m_checksKeys) m_read.emplace(name);
     for (std::size_t i = 0; i < m_layers.size(); ++i) {
         const Layer& layer = m_layers[i];
         if (!layer.node->is_object()) {

@@ -76,6 +76,7 @@ class JsonReader final : public FieldVisitor {
     std::vector<Layer> m_layers;
     std::size_t m_hit = 0;
     std::vector<bool> m_reportedNotObject;
+    bool m_checksKeys = false;  // some layer checks its keys: remember what was read
     std::set<std::string, std::less<>> m_read;
 };
 
