@@ -15,6 +15,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/PublisherSdk.h"
 #include "engine/tween/TweenEngine.h"
+#include "engine/ui/Button.h"
 
 namespace Engine {
 
@@ -42,6 +43,7 @@ void ResetGlobalState() {
     Vibration::Reset();
     Screen::OnChanged.Clear();
     Screen::Reset();
+    Button::OnAnyClick.Clear();
     Application::Reset();
     AudioBackend::Install(nullptr);
     Resources::Clear();

@@ -3,7 +3,8 @@
 namespace Engine {
 
 // Returns every piece of process-wide state to how a fresh process finds it, for tests and benchmarks
-// that run several games in one process: the engine's own (clocks, input, screen and its change event,
+// that run several games in one process: the engine's own (clocks, input, screen and its change event, the
+// buttons' class-wide click event,
 // tweens, navigation mesh, random seed 1, preference store, publisher SDK, vibration, a quit request, audio
 // backend, the content root and its assets, the trace file and its listeners), then every reset registered
 // below, in registration order. A scene's ready listener must not outlive it. Log sinks are left alone: each

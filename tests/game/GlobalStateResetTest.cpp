@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenEngine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "framework/services/collectables/CollectableVisualPart.h"
 #include "game/characters/CharacterMovementPointProvider.h"
 #include "game/characters/NameProvider.h"
 #include "game/outcomes/Outcome.h"
@@ -58,6 +60,10 @@ TEST(GlobalStateReset, TheNextTestSeesNothingThePreviousOneLeft) {
     Outcome::OnCompleted.Add([&outcomeHeard] { ++outcomeHeard; });
     int screenHeard = 0;
     Engine::Screen::OnChanged.Add([&screenHeard] { ++screenHeard; });
+    int cueHeard = 0;
+    Engine::Button::OnAnyClick.Add([&cueHeard](Engine::Button&) { ++cueHeard; });
+    Quillon::Services::Collectables::CollectableVisualPart::OnAnyShareDelivered.Add(
+        [&cueHeard] { ++cueHeard; });
     int traceHeard = 0;
     Engine::Trace::AddListener(
         [&traceHeard](const std::string&, const Engine::Trace::Fields&) { ++traceHeard; });
@@ -78,6 +84,10 @@ TEST(GlobalStateReset, TheNextTestSeesNothingThePreviousOneLeft) {
     EXPECT_EQ(outcomeHeard, 0);
     Engine::Screen::Set(720, 1280, 320.0f);
     EXPECT_EQ(screenHeard, 1);
+    Engine::GameObject buttonObject("Button");
+    Engine::Button::OnAnyClick.Invoke(buttonObject.AddComponent<Engine::Button>());
+    Quillon::Services::Collectables::CollectableVisualPart::OnAnyShareDelivered.Invoke();
+    EXPECT_EQ(cueHeard, 0);
     Engine::Trace::Record("probe", {});
     EXPECT_EQ(traceHeard, 0);
     EXPECT_EQ(Engine::Resources::ContentRoot(), "");

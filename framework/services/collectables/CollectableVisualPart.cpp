@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +17,13 @@
 #include "framework/services/collectables/SendingData.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Quillon::Services::Collectables::CollectableVisualPart);
+
+namespace {
+void forgetShareListeners() {
+    Quillon::Services::Collectables::CollectableVisualPart::OnAnyShareDelivered.Clear();
+}
+}  // namespace
+ENGINE_REGISTER_GLOBAL_RESET(&forgetShareListeners);
 
 namespace Quillon::Services::Collectables {
 
