@@ -61,9 +61,11 @@ struct AssetDatabase::Loading {
     }
 
     void buildTemplates(const AssetDatabase& prefabs) {
+        ObjectBuilder::Budget budget;  // one for every template of the load
         for (PrefabTemplate& entry : templates) {
             const ObjectLayer& description = *entry.prefab->Description();
-            ObjectBuilder builder(ReadContext{description.file, &entry.references, true, true}, prefabs);
+            ObjectBuilder builder(ReadContext{description.file, &entry.references, true, true}, prefabs,
+                                  &budget);
             entry.prefab->SetRoot(
                 builder.Build(description.document, *description.node, description.field, "", entry.name));
         }

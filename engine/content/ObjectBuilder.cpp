@@ -67,8 +67,8 @@ struct ObjectBuilder::ChildPlan {
     std::string name;
 };
 
-ObjectBuilder::ObjectBuilder(ReadContext context, const AssetDatabase& prefabs)
-    : m_context(std::move(context)), m_prefabs(prefabs) {}
+ObjectBuilder::ObjectBuilder(ReadContext context, const AssetDatabase& prefabs, Budget* budget)
+    : m_context(std::move(context)), m_prefabs(prefabs), m_budget(budget ? budget : &m_ownBudget) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
 ReadContext ObjectBuilder::contextOf(const ObjectLayer& layer) const {
@@ -164,8 +164,8 @@ std::unique_ptr<GameObject> ObjectBuilder::build(std::vector<ObjectLayer> layers
                "objects nested deeper than " + std::to_string(MaxDepth) + " levels are refused");
         return nullptr;
     }
-    if (m_built >= MaxObjects) {
-        refuse(m_reportedCount, layers.front(),
+    if (m_budget->built >= MaxObjects) {
+        refuse(m_budget->reported, layers.front(),
                "more than " + std::to_string(MaxObjects) + " objects in one build are refused");
         return nullptr;
     }
@@ -205,7 +205,7 @@ std::unique_ptr<GameObject> ObjectBuilder::build(std::vector<ObjectLayer> layers
     reader.Field("scale", scale);
     reader.ReportUnreadKeys({"prefab", "name", "active", "layer", "position", "rotation", "scale",
                              "components", "children", "overrides"});
-    ++m_built;
+    ++m_budget->built;
 
     auto object = std::make_unique<GameObject>(name);
     object->SetActive(active);

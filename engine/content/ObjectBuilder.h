@@ -42,13 +42,22 @@ class JsonReader;
 //
 // Nothing content holds can exhaust the stack or the memory: objects nested deeper than MaxDepth (a root
 // is at depth 1) and objects beyond MaxObjects in one build are refused with one line each per build.
+// Builds may share one object budget (every prefab template of one content load does: a chain of prefabs
+// that each hold two of the one before would otherwise multiply past any memory).
 class ObjectBuilder {
   public:
     static constexpr int MaxDepth = 256;
-    static constexpr std::size_t MaxObjects = 200000;
+    static constexpr std::size_t MaxObjects = 50000;
 
-    // `prefabs` is where instances find their prefab's description.
-    ObjectBuilder(ReadContext context, const AssetDatabase& prefabs);
+    // How many objects builds sharing it have made, and whether the limit was reported.
+    struct Budget {
+        std::size_t built = 0;
+        bool reported = false;
+    };
+
+    // `prefabs` is where instances find their prefab's description; `budget`, when given, is shared with
+    // other builders (and must outlive this one).
+    ObjectBuilder(ReadContext context, const AssetDatabase& prefabs, Budget* budget = nullptr);
     ~ObjectBuilder();
 
     // The object described at `node` (within `document`), its JSON path `field`; `parentPath` is the
@@ -77,9 +86,9 @@ class ObjectBuilder {
     ReadContext m_context;
     const AssetDatabase& m_prefabs;
     bool m_quiet = false;
-    std::size_t m_built = 0;
+    Budget m_ownBudget;
+    Budget* m_budget;
     bool m_reportedDepth = false;
-    bool m_reportedCount = false;
     std::set<std::string> m_unknownTypes;
 };
 

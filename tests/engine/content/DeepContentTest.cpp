@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,6 +87,31 @@ TEST_F(DeepContent, ASceneAtTheLimitIsBuiltWhole) {
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
     ASSERT_EQ(scene->Roots().size(), 1u);
     EXPECT_EQ(Depth(*scene->Roots()[0]), Engine::ObjectBuilder::MaxDepth);
+}
+
+TEST_F(DeepContent, PrefabsThatEachHoldTwoOfTheOneBeforeStopAtTheObjectLimitInOneLine) {
+    ASSERT_FALSE(root.empty());
+    fs::create_directories(fs::path(root) / "Prefabs");
+    std::ofstream(fs::path(root) / "Prefabs" / "P00.json") << R"({"name": "P00"})";
+    for (int k = 1; k <= 40; ++k) {
+        char name[8], inner[8];
+        std::snprintf(name, sizeof name, "P%02d", k);
+        std::snprintf(inner, sizeof inner, "P%02d", k - 1);
+        std::ofstream(fs::path(root) / "Prefabs" / (std::string(name) + ".json"))
+            << R"({"name": ")" << name << R"(", "children": [{"prefab": ")" << inner << R"("}, {"prefab": ")"
+            << inner << R"("}]})";
+    }
+    std::ofstream(fs::path(root) / "Scenes" / "Main.json") << R"({"objects": [{"prefab": "P40"}]})";
+    const std::string limit = "more than 50000 objects in one build are refused";
+    log.Clear();
+    Engine::Resources::SetContentRoot(root);  // every template of the load shares one budget
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(limit), std::string::npos) << log.Lines()[0];
+    log.Clear();
+    Engine::SceneLoader::LoadMain(*scene);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(limit), std::string::npos) << log.Lines()[0];
+    ASSERT_EQ(scene->Roots().size(), 1u);
 }
 
 }  // namespace
