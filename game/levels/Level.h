@@ -1,31 +1,107 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/services/levels/LevelWithComponent.h"
 #include "game/levels/LevelComponent.h"
 
+namespace Quillon::Services::Collectables {
+class ICollectableService;
+class ICollectableWallet;
+}  // namespace Quillon::Services::Collectables
+namespace Quillon::Services::StaticData {
+class GameplayDataConfig;
+}
+namespace Gameplay::Characters {
+class CharacterMovementPointProvider;
+class NameProvider;
+}  // namespace Gameplay::Characters
+namespace Gameplay::Characters::Control {
+class CharacterAllocator;
+class CharacterControl;
+}  // namespace Gameplay::Characters::Control
+namespace Gameplay::Events {
+class Event;
+}
+namespace Gameplay::Occasions {
+class CommonOccasionData;
+class CommonOccasionDataConfig;
+class Occasion;
+}  // namespace Gameplay::Occasions
+namespace Gameplay::Outcomes {
+class IOutcomeSummaryPopupOpener;
+}
+namespace Gameplay::UserInterface {
+class IEventPopupPresenter;
+}
+
 namespace Gameplay::Levels {
 
-// The game's level over one occasion layout. So far it only shows and hides its layout and answers for
-// its occasion type; the occasion's event loop, its characters and its readout are not part of it yet,
-// so a load, a start or a reset changes nothing else.
-class Level final : public Quillon::Services::Levels::LevelWithComponent<Levels::LevelComponent> {
+class LevelCompletionData;
+class OccasionFailureNotifier;
+
+// The game's level over one occasion layout; one object serves every play of its occasion type.
+//
+// A play: the start places the starting characters and sets the budget; 0.5 s later the welcome popup
+// opens; when it closes the budget, the counter and the meter show and 0.5 s later the first event is
+// tried. Before each event the wallets are checked: a wallet that dropped below its mark fails the level
+// at once, a wallet newly at 0 or below opens the caution popup first. The event's pre-event runs, then
+// the event popup; the chosen outcome's completion tries the next event 1.75 s later. With no event left
+// the level fails when happiness is 0 or below, otherwise the completion effect plays and the level
+// completes 3 s later. A payment that takes the budget below zero fails the level at once when the budget
+// had already been marked, and the pressed answer never runs. Every wait is real time, and the reset
+// kills every tween and delayed call of the game, so nothing of a play reaches the next.
+class Level : public Quillon::Services::Levels::LevelWithComponent<Levels::LevelComponent> {
   public:
     Level(Levels::LevelComponent& levelComponent, const Quillon::Services::IServiceLocator& serviceLocator);
+    ~Level() override;
 
-    std::string OccasionName() const override { return {}; }
-    const Occasions::ICompletionPreviewData* CompletionPreviewData() const override { return nullptr; }
+    std::string OccasionName() const override;
+    const Occasions::ICompletionPreviewData* CompletionPreviewData() const override;
     Levels::OccasionType OccasionType() const override { return _levelComponent.OccasionType(); }
     ILevelComponent* LevelComponent() const override { return &_levelComponent; }
-    Characters::Control::ICharacterControl* CharacterControl() const override { return nullptr; }
-    ILevelCompletionData* LevelCompletionData() const override { return nullptr; }
+    Characters::Control::ICharacterControl* CharacterControl() const override;
+    ILevelCompletionData* LevelCompletionData() const override;
 
     void OnLoad(UserInterface::EventCounterDisplay* eventCounterDisplay,
                 const Occasions::OccasionData& occasionData) override;
     void OnStart(Quillon::Services::UserInterface::IPopupService* popupService) override;
     void OnContinue() override {}
-    void OnReset() override {}
+    void OnReset() override;
+
+  protected:
+    virtual std::unique_ptr<Occasions::Occasion> CreateOccasion(
+        Quillon::Services::StaticData::GameplayDataConfig* gameplayData,
+        Quillon::Services::Collectables::ICollectableService* collectableService);
+    virtual void OnOutcomeCompleted();
+
+    Quillon::Services::Collectables::ICollectableWallet* _budgetWallet = nullptr;
+
+  private:
+    void OnWelcomeClosed();
+    void TryToStartEvent();
+    void StartEvent();
+    void OpenEventPopup();
+    void FinishOccasion();
+    void OnWentNegative();
+    void subscribe();
+    void unsubscribe();
+
+    std::unique_ptr<Occasions::Occasion> _occasion;
+    std::unique_ptr<Characters::Control::CharacterAllocator> _characterAllocator;
+    std::unique_ptr<Characters::Control::CharacterControl> _characterControl;
+    Occasions::CommonOccasionDataConfig* _commonOccasionDataConfig = nullptr;
+    Characters::NameProvider* _nameProvider = nullptr;
+    std::unique_ptr<Levels::LevelCompletionData> _levelCompletionData;
+    Characters::CharacterMovementPointProvider* _characterMovementPointProvider = nullptr;
+    std::unique_ptr<OccasionFailureNotifier> _occasionFailureNotifier;
+    Occasions::CommonOccasionData* _commonOccasionData = nullptr;
+    Quillon::Services::UserInterface::IPopupService* _popupService = nullptr;
+    UserInterface::IEventPopupPresenter* _eventPopupPresenter = nullptr;
+    std::unique_ptr<Outcomes::IOutcomeSummaryPopupOpener> _outcomeSummaryPopupOpener;
+    Events::Event* _currentEvent = nullptr;
+    bool _isLoaded = false;
 };
 
 }  // namespace Gameplay::Levels

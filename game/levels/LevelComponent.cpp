@@ -3,7 +3,10 @@
 #include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "framework/extensions/FindingChildExtension.h"
+#include "game/levels/InitialCharacterSpawner.h"
 #include "game/levels/Level.h"
+#include "game/levels/PointProvider.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::Levels::LevelComponent);
 
@@ -18,8 +21,17 @@ std::unique_ptr<Quillon::Services::Levels::LevelBase> LevelComponent::CreateLeve
     return std::make_unique<Level>(*this, serviceLocator);
 }
 
+IPointProvider* LevelComponent::PointProvider() const {
+    return pointProvider;
+}
+
 void LevelComponent::OnValidate() {
     actors = gameObject().GetComponentsInChildren<Actors::Actor>(true);
+    pointProvider = gameObject().GetComponentInChildren<Levels::PointProvider>(true);
+    _initialCharacterSpawner = gameObject().GetComponent<Levels::InitialCharacterSpawner>();
+    Engine::Transform* effect =
+        Quillon::Extensions::FindingChildExtension::FindDeepChild(&gameObject().transform(), "CompletionVFX");
+    _completionVFX = effect ? &effect->gameObject() : nullptr;
 }
 
 void LevelComponent::Fields(Engine::FieldVisitor& f) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -52,6 +53,7 @@ void HappinessWallet::Set(int amount) {
     float normalized = 0.0f;
     _tracker->SetHappiness(amount, normalized);
     UpdateSlider(normalized, false);
+    traceAmount();
     OnValueChanged.Invoke(_tracker->CurrentHappiness());
 }
 
@@ -73,6 +75,7 @@ bool HappinessWallet::TryToRemove(int amount) {
     float normalized = 0.0f;
     if (!_tracker->TryRemove(amount, normalized)) return false;
     UpdateSlider(normalized, false);
+    traceAmount();
     return true;
 }
 
@@ -87,6 +90,7 @@ void HappinessWallet::Add(int amount, bool) {
     float normalized = 0.0f;
     _tracker->AdjustHappiness(amount, normalized);
     UpdateSlider(normalized, true);
+    traceAmount();
     OnValueChanged.Invoke(_tracker->CurrentHappiness());
 }
 
@@ -104,6 +108,12 @@ void HappinessWallet::UpdateData(Engine::Sprite* icon,
     _tracker.emplace(configuration.InitialHappinessLevel, configuration.MaxHappinessLevel);
     if (Engine::Image* customerIcon = _component.CustomerIcon()) customerIcon->sprite = icon;
     UpdateSlider(_tracker->GetNormilizedHappineess(), false);
+    traceAmount();
+}
+
+void HappinessWallet::traceAmount() const {
+    Engine::Trace::Record("wallet", {{"resource", ToString(eResource::Happiness)},
+                                     {"amount", static_cast<long long>(Amount())}});
 }
 
 void HappinessWallet::UpdateSlider(float value, bool needAnimation) {

@@ -23,7 +23,8 @@ class HappinessRatioVisualConfig;
 // it like into any wallet. It lives for the whole run; every level load starts it afresh (UpdateData).
 // Amount changes at once; the meter's slider and its handle's mood icon follow, tweened over 0.5 s for a
 // gain or a loss, so Ratio trails Amount while the slider moves. A loss is shown with the reaction emoji.
-// Before the first UpdateData the wallet holds nothing and changes nothing.
+// Before the first UpdateData the wallet holds nothing and changes nothing. Each change, and each fresh
+// start, leaves a `wallet` trace line.
 class HappinessWallet final : public Quillon::Services::Collectables::ICollectableWallet {
   public:
     HappinessWallet(
@@ -58,6 +59,8 @@ class HappinessWallet final : public Quillon::Services::Collectables::ICollectab
   private:
     void UpdateSlider(float value, bool needAnimation);
     void UpdateIcon();
+    // A `wallet` trace line with the happiness now.
+    void traceAmount() const;
 
     EmojiAnimator _emojiAnimator;
     HappinessComponent& _component;
