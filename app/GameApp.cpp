@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/Autoplayer.h"
+#include "app/LevelWatcher.h"
 #include "app/TapScript.h"
 
 #include <algorithm>
@@ -31,6 +32,10 @@
 namespace App {
 
 namespace {
+
+// Game seconds a --levels run allows per level, and how long it waits for an ended level to settle.
+constexpr double kCapSecondsPerLevel = 900.0;
+constexpr double kSettleSeconds = 30.0;
 
 // Every log line goes to standard error and to the trace.
 int addLogSink() {
@@ -67,22 +72,6 @@ bool startScene(Engine::Scene& scene) {
     return !entry->StartupFailed();
 }
 
-// Counts the levels that ended (completed or failed), as the trace reports them.
-class LevelCounter {
-  public:
-    LevelCounter()
-        : m_listener(
-              Engine::Trace::AddListener([this](const std::string& kind, const Engine::Trace::Fields&) {
-                  if (kind == "level") ++m_ended;
-              })) {}
-    ~LevelCounter() { Engine::Trace::RemoveListener(m_listener); }
-    int Ended() const { return m_ended; }
-
-  private:
-    int m_listener;
-    int m_ended = 0;
-};
-
 // Runs frames until the first stop condition: the game quitting, --frames, --seconds, --levels (headless
 // without any of them: 60 s of game time), or the window closing. In a window a frame lasts as long as it
 // really took, except on the offscreen driver, where nobody watches and frames run on the headless clock.
@@ -100,23 +89,40 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
     TapScript script(options.taps);
     std::optional<Autoplayer> autoplayer;
     if (options.autoplay) autoplayer.emplace(options.seed.value_or(0));
-    LevelCounter levels;
+    LevelWatcher levels(scene, window ? nullptr : stdout);
 
+    // With --levels alone the run lasts until that many levels have ended and settled (their card or
+    // popup answered), capped at a generous game time per level in case nobody answers.
     const bool bounded = options.frames || options.seconds || options.levels;
     const long long maxFrames = options.frames.value_or(std::numeric_limits<long long>::max());
-    const double maxSeconds =
+    double maxSeconds =
         options.seconds.value_or(bounded || window ? std::numeric_limits<double>::max() : 60.0);
+    const bool levelCap = options.levels && !options.frames && !options.seconds;
+    if (levelCap) maxSeconds = kCapSecondsPerLevel * std::max(1, *options.levels);
+    double lastEndAt = -1.0;
     for (long long frame = 0; frame < maxFrames && Engine::Time::time() + 1e-9 < maxSeconds; ++frame) {
-        if (options.levels && levels.Ended() >= *options.levels) break;
+        if (options.levels) {
+            if (levels.Settled() >= *options.levels) break;
+            // A level that ended but never settles (nobody answers its popup) still ends the run.
+            if (levels.Ended() >= *options.levels) {
+                if (lastEndAt < 0.0) lastEndAt = Engine::Time::time();
+                if (Engine::Time::time() - lastEndAt >= kSettleSeconds) break;
+            }
+        }
         if (Engine::Application::IsQuitting()) break;
         if (window && !window->PollEvents()) break;
         // Taps land between frames, before the frame's own input, as a finger would.
         script.Update(Engine::Time::time(), events);
         if (autoplayer) autoplayer->Update(Engine::Time::time(), events);
         loop.RunFrame(realTime ? window->FrameDelta() : Engine::FrameLoop::HeadlessFrame);
+        levels.Update();
         for (; nextShot < shots.size() && Engine::Time::time() + 1e-9 >= shots[nextShot].at; ++nextShot)
             window->Screenshot(shots[nextShot].file);
     }
+    levels.Flush();
+    if (levelCap && levels.Ended() < *options.levels && Engine::Time::time() + 1e-9 >= maxSeconds)
+        std::fprintf(stderr, "The run stopped at its cap of %.0f s of game time with %d of %d levels ended\n",
+                     maxSeconds, levels.Ended(), *options.levels);
     for (; nextShot < shots.size(); ++nextShot)
         Engine::Log::Error("The run ended before the screenshot's time (" +
                            std::to_string(shots[nextShot].at) + " s)");

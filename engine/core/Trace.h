@@ -9,8 +9,8 @@
 namespace Engine {
 
 // A record of what the running game did, one JSON object per line, each with the game second `t` and a
-// `kind`, plus the kind's own fields. Listeners hear every record, file or not (the executable counts
-// ended levels that way); with no file and no listener recording costs nothing.
+// `kind`, plus the kind's own fields. Listeners hear every record, file or not (tests and benchmarks
+// follow a run that way); with no file and no listener recording costs nothing.
 class Trace {
   public:
     using Value = std::variant<std::string, long long, double, bool>;
