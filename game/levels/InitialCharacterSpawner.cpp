@@ -1,5 +1,6 @@
 #include "game/levels/InitialCharacterSpawner.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Random.h"
 #include "game/characters/control/CharacterAllocator.h"

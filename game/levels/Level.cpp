@@ -16,6 +16,7 @@
 #include "game/characters/NameProvider.h"
 #include "game/characters/control/CharacterAllocator.h"
 #include "game/characters/control/CharacterControl.h"
+#include "game/characters/control/CharacterHolder.h"
 #include "game/characters/control/TargetPoint.h"
 #include "game/events/Event.h"
 #include "game/events/EventPool.h"

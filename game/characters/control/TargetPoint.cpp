@@ -1,5 +1,6 @@
 #include "game/characters/control/TargetPoint.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 
