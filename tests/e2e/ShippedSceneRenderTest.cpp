@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kPlay = "Game/Canvas/Popups/PopupStart/Group/Popup/ButtonPlay";
+const char* const kWelcome = "Game/Canvas/Popups/WelcomePopup/Group/Popup/TapButton";
 // Compared softened, an edge that moves a pixel passes; a changed panel or colour does not (see
 // ReferencePictureToleranceTest).
 const Testing::ImageTolerance kTolerance{24, 0.0001};
@@ -78,17 +79,24 @@ class ShippedSceneRender : public ::testing::Test {
 
 // At 1.5 s the start popup has faded in (opened at the ready report, 0.5 s) and the curtain out; the
 // earnings wallet is the HUD's one element on show then, under the popup's shade. Play is tapped right
-// after that picture, and a second later the popup has faded out and the HUD of the first level is on
-// show over the venue.
+// after that picture, and a second later the welcome popup greets the first level over the venue. It is
+// tapped away; when the first event's popup (seed 7) has grown in, its title, text and answers with
+// their prices are on show over the budget, the meter and the counter.
+const std::vector<std::string> kToTheFirstEvent{"--tap", kPlay,    "--at", "1.5",
+                                                "--tap", kWelcome, "--at", "2.6"};
+
 TEST_F(ShippedSceneRender, ThePortraitPicturesMatchTheirReferences) {
     ExpectMatchesReferences(
-        {"720x1280", {"--tap", kPlay, "--at", "1.5"}, {{"start-portrait", "1.5"}, {"play-portrait", "2.5"}}});
+        {"720x1280",
+         kToTheFirstEvent,
+         {{"start-portrait", "1.5"}, {"play-portrait", "2.5"}, {"event-portrait", "4.8"}}});
 }
 
 TEST_F(ShippedSceneRender, TheLandscapePicturesMatchTheirReferences) {
-    ExpectMatchesReferences({"1280x720",
-                             {"--tap", kPlay, "--at", "1.5"},
-                             {{"start-landscape", "1.5"}, {"play-landscape", "2.5"}}});
+    ExpectMatchesReferences(
+        {"1280x720",
+         kToTheFirstEvent,
+         {{"start-landscape", "1.5"}, {"play-landscape", "2.5"}, {"event-landscape", "4.8"}}});
 }
 
 }  // namespace
