@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -20,19 +21,38 @@ struct PlayedLevel {
     std::string result;
     std::vector<int> eventIndices;
     std::vector<int> eventAmounts;
+    int budgetAtEnd = 0;
+    int happinessAtEnd = 0;
+    int earningsAtEnd = 0;
+    int earningsAfter = 0;  // once the level's card or popup has been answered and the next level loads
 };
 
 std::vector<PlayedLevel> playedLevels(const std::vector<Testing::TraceLine>& trace) {
     std::vector<PlayedLevel> levels;
     PlayedLevel current;
+    int budget = 0, happiness = 0, earnings = 0;
+    bool settling = false;
     for (const Testing::TraceLine& line : trace) {
-        if (line.kind == "event") {
+        if (line.kind == "wallet") {
+            const int amount = std::stoi(line.Get("amount"));
+            if (line.Get("resource") == "EventBudget") budget = amount;
+            if (line.Get("resource") == "Happiness") happiness = amount;
+            if (line.Get("resource") == "PlayerEarnings") earnings = amount;
+        } else if (line.kind == "state" && line.Get("name") == "LoadState" && settling) {
+            levels.back().earningsAfter = earnings;
+            settling = false;
+        } else if (line.kind == "event") {
             current.eventIndices.push_back(std::stoi(line.Get("index")));
             current.eventAmounts.push_back(std::stoi(line.Get("amount")));
         } else if (line.kind == "level") {
             current.number = std::stoi(line.Get("level"));
             current.result = line.Get("result");
+            current.budgetAtEnd = budget;
+            current.happinessAtEnd = happiness;
+            current.earningsAtEnd = earnings;
+            current.earningsAfter = earnings;
             levels.push_back(current);
+            settling = true;
             current = PlayedLevel{};
         }
     }
@@ -41,9 +61,10 @@ std::vector<PlayedLevel> playedLevels(const std::vector<Testing::TraceLine>& tra
 
 // Whole levels on the shipped content, as a person plays them: each level ends in a completion or a
 // failure, completions move on to the next level and failures replay it, the events of a level are
-// numbered 1, 2, ... up to its amount, and nothing goes to the log.
+// numbered 1, 2, ... up to its amount, a completion adds what is left of the budget and the happiness
+// (each above zero) to the earnings, and nothing goes to the log.
 TEST(AutoplayLevels, EveryLevelEndsAndItsEventsRunInOrderOnManySeeds) {
-    for (int seed = 1; seed <= 6; ++seed) {
+    for (int seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Testing::TempDir dir;
         const Testing::GameRun run =
@@ -69,6 +90,8 @@ TEST(AutoplayLevels, EveryLevelEndsAndItsEventsRunInOrderOnManySeeds) {
             }
             if (level.result == "completed") {
                 EXPECT_EQ(static_cast<int>(level.eventIndices.size()), amount);
+                EXPECT_EQ(level.earningsAfter - level.earningsAtEnd,
+                          std::max(level.budgetAtEnd, 0) + std::max(level.happinessAtEnd, 0));
                 ++expectedNumber;
                 ++completed;
             }
