@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -64,12 +66,23 @@ std::vector<PlayedLevel> playedLevels(const std::vector<Testing::TraceLine>& tra
 // numbered 1, 2, ... up to its amount, a completion adds what is left of the budget and the happiness
 // (each above zero) to the earnings, and nothing goes to the log.
 TEST(AutoplayLevels, EveryLevelEndsAndItsEventsRunInOrderOnManySeeds) {
-    for (int seed = 1; seed <= 4; ++seed) {
+    // The runs go side by side; each seed has its own folder.
+    constexpr int kSeeds = 5;
+    std::vector<std::unique_ptr<Testing::TempDir>> dirs;
+    std::vector<std::future<Testing::GameRun>> runs;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        dirs.push_back(std::make_unique<Testing::TempDir>());
+        const Testing::TempDir& dir = *dirs.back();
+        runs.push_back(std::async(std::launch::async, [&dir, seed] {
+            return Testing::RunGame({"--headless", "--autoplay", "--levels", "2", "--seed",
+                                     std::to_string(seed), "--trace", dir.File("trace.jsonl"), "--prefs",
+                                     dir.File("prefs.json")});
+        }));
+    }
+    for (int seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        Testing::TempDir dir;
-        const Testing::GameRun run =
-            Testing::RunGame({"--headless", "--autoplay", "--levels", "2", "--seed", std::to_string(seed),
-                              "--trace", dir.File("trace.jsonl"), "--prefs", dir.File("prefs.json")});
+        const Testing::TempDir& dir = *dirs[static_cast<std::size_t>(seed - 1)];
+        const Testing::GameRun run = runs[static_cast<std::size_t>(seed - 1)].get();
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.errors, "");
         const auto trace = Testing::ReadTrace(dir.File("trace.jsonl"));

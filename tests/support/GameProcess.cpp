@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -44,8 +45,10 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
 GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
                            const std::vector<std::string>& environment) {
     GameRun run;
-    std::string errorFile = (fs::temp_directory_path() / ("wedding-stderr-" + std::to_string(getpid()) + "-" +
-                                                          std::to_string(std::rand())))
+    // Runs may go side by side on threads of one test: each takes a number of its own.
+    static std::atomic<int> s_runs{0};
+    std::string errorFile = (fs::temp_directory_path() /
+                             ("wedding-stderr-" + std::to_string(getpid()) + "-" + std::to_string(++s_runs)))
                                 .string();
     std::vector<std::string> all{WEDDING_EXECUTABLE};
     all.insert(all.end(), arguments.begin(), arguments.end());
