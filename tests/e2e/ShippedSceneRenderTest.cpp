@@ -49,7 +49,7 @@ class ShippedSceneRender : public ::testing::Test {
     // Runs the game once, until just after the last shot, and compares each picture to its reference.
     void ExpectMatchesReferences(const PictureSet& set) {
         std::vector<std::string> arguments{"--window", set.window, "--seed",
-                                           "7",        "--prefs",  (m_scratch / "prefs.json").string()};
+                                           "4",        "--prefs",  (m_scratch / "prefs.json").string()};
         arguments.insert(arguments.end(), set.taps.begin(), set.taps.end());
         double last = 0.0;
         for (const Shot& shot : set.shots) {
@@ -80,7 +80,7 @@ class ShippedSceneRender : public ::testing::Test {
 // At 1.5 s the start popup has faded in (opened at the ready report, 0.5 s) and the curtain out; the
 // earnings wallet is the HUD's one element on show then, under the popup's shade. Play is tapped right
 // after that picture, and a second later the welcome popup greets the first level over the venue. It is
-// tapped away; when the first event's popup (seed 7) has grown in, its title, text and answers with
+// tapped away; when the first event's popup (seed 4) has grown in, its title, text and answers with
 // their prices are on show over the budget, the meter and the counter.
 const std::vector<std::string> kToTheFirstEvent{"--tap", kPlay,    "--at", "1.5",
                                                 "--tap", kWelcome, "--at", "2.6"};
