@@ -24,12 +24,12 @@ class ShippedSummary : public Testing::MainSceneTest {
   protected:
     ShippedSummary() {
         collectables = Locator().GetSingle<ICollectableService>();
+        RunSeconds(2.0);  // past the start-up curtain and the level's load, which fills the meter afresh
         Gameplay::Occasions::HappinessConfiguration happiness;
         happiness.InitialHappinessLevel = 50;
         happiness.MaxHappinessLevel = 100;
         collectables->HappinessWallet()->UpdateData(nullptr, happiness);
         collectables->GetWallet(eResource::EventBudget)->Set(100);
-        RunSeconds(2.0);  // past the start-up curtain
         // As while a level plays: the wallets the icons fly into are on show.
         collectables->SetActiveWallet(eResource::EventBudget, true);
         collectables->SetActiveWallet(eResource::Happiness, true);
