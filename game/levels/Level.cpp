@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/DelayedCall.h"
 #include "engine/tween/Tweens.h"
 #include "framework/services/IServiceLocator.h"
+#include "framework/services/collectables/CollectableSender.h"
 #include "framework/services/collectables/ICollectableService.h"
 #include "framework/services/collectables/ICollectableWallet.h"
 #include "framework/services/gameplay_objects/GameplayService.h"
@@ -213,6 +215,11 @@ void Level::OnWentNegative() {
 
 void Level::OnReset() {
     Engine::Tweens::KillAll();
+    // The killed flights would otherwise settle, and pay what they owed, at the next level's first flight.
+    if (Engine::Scene* scene = _levelComponent.gameObject().GetScene())
+        for (auto* sender :
+             scene->FindObjectsOfType<Quillon::Services::Collectables::CollectableSender>(true))
+            sender->ForgetFlight();
     if (_occasion) _occasion->Reset();
     if (_isLoaded) unsubscribe();
     _isLoaded = false;

@@ -190,6 +190,22 @@ void CollectableSender::settleFlight() {
     if (onEnd) onEnd();
 }
 
+void CollectableSender::ForgetFlight() {
+    if (m_Coroutine) StopCoroutine(m_Coroutine);
+    m_Coroutine = 0;
+    for (std::size_t i = 0; i < m_Slots.size(); ++i) {
+        Slot& slot = *m_Slots[i];
+        if (m_Flight != 0 && slot.flight == m_Flight && i < m_CollectableVisualParts.size())
+            m_CollectableVisualParts[i]->gameObject().SetActive(false);
+        slot.carrier.carrying = false;
+        slot.flight = 0;
+    }
+    m_NextLaunch = m_LaunchCount;
+    m_Flight = 0;
+    m_Receiver = nullptr;
+    m_OnEndCallback = nullptr;
+}
+
 void CollectableSender::onEndSending(std::size_t index) {
     Slot& slot = *m_Slots[index];
     if (m_Flight == 0 || slot.flight != m_Flight) return;

@@ -47,6 +47,10 @@ class CollectableSender final : public Engine::Component {
     void Send(const Engine::RectTransform* start, int amount, const Engine::RectTransform* target,
               IWalletAddable* walletAddable, std::function<void()> onEnd);
     void Burst(const Engine::RectTransform* start, int amount, std::function<void()> onEnd);
+    // Drops the running flight as if it had never started: what it still owed is not credited, its
+    // continuation never runs and its icons leave the screen. The level's reset does this, so a flight
+    // cut off there cannot land in the next level.
+    void ForgetFlight();
 
     const std::vector<CollectableVisualPart*>& CollectableVisualParts() const {
         return m_CollectableVisualParts;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -257,6 +258,24 @@ TEST_F(Flights, ABurstDuringAFlightSettlesTheFlightFirst) {
     EXPECT_EQ(receiver.shares, std::vector<int>{23});
     EXPECT_EQ(flight, 1);
     EXPECT_EQ(burst, 1);
+}
+
+// The level's reset kills every tween, then forgets the flights: what the cut-off flight still owed never
+// lands, its continuation never runs, and the next flight pays only its own amount.
+TEST_F(Flights, AFlightCutOffByTheResetIsForgottenAndNeverLandsInTheNextLevel) {
+    Build(10);
+    int cutOff = 0;
+    int next = 0;
+    element->sender->Send(start, 23, element->icon, &receiver, Counting(cutOff));
+    RunSeconds(0.5);
+    Engine::Tweens::KillAll();
+    element->sender->ForgetFlight();
+    EXPECT_EQ(Flying(), 0);
+    element->sender->Send(start, 4, element->icon, &receiver, Counting(next));
+    RunSeconds(3.0);
+    EXPECT_EQ(receiver.Total(), 4);
+    EXPECT_EQ(cutOff, 0);
+    EXPECT_EQ(next, 1);
 }
 
 TEST_F(Flights, AContinuationThatStartsAFlightOfItsOwnIsSettledTooBeforeTheNewOne) {
