@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,12 +132,14 @@ int main(int argc, char** argv) {
 
     Engine::FrameLoop loop(*scene);
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (int frame = 0; frame < frames; ++frame) {
         const std::string text = "Actions " + std::to_string(frame % 21) + "/20";
         for (Engine::Text* label : labels) label->text = text;
         loop.RunFrame(Engine::FrameLoop::HeadlessFrame);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 
     int arrivals = 0;
     for (const auto& walk : walks) arrivals += walk->Walks() - 1;
