@@ -144,8 +144,11 @@ int main(int argc, char** argv) {
     int arrivals = 0;
     for (const auto& walk : walks) arrivals += walk->Walks() - 1;
     std::printf("%d frames\n", frames);
-    std::fprintf(stderr, "wedding_peer: %d agents, %d arrivals, %.3f s, %.4f ms a frame\n", agents, arrivals,
-                 seconds, frames > 0 ? seconds * 1000.0 / frames : 0.0);
+    // Processor time as well as wall time: on a busy machine the wall clock counts other programs' turns.
+    std::fprintf(stderr,
+                 "wedding_peer: %d agents, %d arrivals, %.3f s wall, %.4f ms a frame wall, %.4f cpu\n",
+                 agents, arrivals, seconds, frames > 0 ? seconds * 1000.0 / frames : 0.0,
+                 frames > 0 ? cpuSeconds * 1000.0 / frames : 0.0);
 
     walks.clear();
     scene.reset();
