@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ void writeText(const fs::path& path, const std::string& text) {
 class PreferencesTest : public ::testing::Test {
   protected:
     PreferencesTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder =
-            fs::temp_directory_path() / ("wedding-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+        folder = Testing::ScratchFolder("wedding-prefs");
         fs::remove_all(folder);
         fs::create_directories(folder);
         file = folder / "prefs.json";

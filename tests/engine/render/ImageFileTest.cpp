@@ -14,6 +14,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -37,9 +38,7 @@ std::string pngHeader(unsigned width, unsigned height) {
 class ImageFileTest : public ::testing::Test {
   public:
     ImageFileTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        base =
-            fs::temp_directory_path() / ("wedding-images-" + std::to_string(::getpid()) + "-" + info->name());
+        base = Testing::ScratchFolder("wedding-images");
         fs::remove_all(base);
         fs::create_directories(base / "content" / "Art");
         fs::create_directories(base / "outside");
