@@ -1,7 +1,7 @@
 // Fuzzes the preference store: the input's first part (up to a zero byte) is the file found at start, the
 // rest a list of sets and deletes. Every value set must read back at once and after a close and a reopen,
-// with its type; every key deleted (and not set again) must be gone; and a file the store wrote itself
-// must reopen with nothing logged.
+// with its type; every key deleted (and not set again) must be gone; and once the store has written the
+// file, it must reopen with nothing logged.
 #include <unistd.h>
 
 #include <cmath>
@@ -109,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::Preferences::Open(file);
     std::map<std::string, Value> set;
     std::set<std::string> deleted;
+    bool wrote = false;  // the file is the store's own only once it has been written
     for (int n = 0; n < 64 && !ops.Done(); ++n) {
         const std::uint8_t kind = ops.Byte() % 4;
         const std::string key = ops.Text(12);
@@ -124,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             value = ops.Text(24);
             Engine::Preferences::SetString(key, std::get<std::string>(value));
         } else {
+            wrote |= Engine::Preferences::HasKey(key);  // deleting an absent key writes nothing
             Engine::Preferences::DeleteKey(key);
         }
         // A set the store refused says so in one line and changes nothing; anything else is stored.
@@ -134,10 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             set[key] = value;
             deleted.erase(key);
+            wrote = true;
             expectStored(key, value);
         }
     }
-    if (!set.empty() || !deleted.empty()) {
+    if (wrote) {
         Engine::Preferences::Close();
         Engine::Log::Clear();
         Engine::Preferences::Open(file);
