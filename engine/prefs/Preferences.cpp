@@ -80,10 +80,16 @@ std::optional<Value> readValue(const std::string& section, const nlohmann::json&
             why = "not a number";
             return std::nullopt;
         }
-        // Checked as a double: converting an out-of-range double to float is undefined.
+        // Checked as a double: converting an out-of-range double to float is undefined. The shortest
+        // decimal of the largest float reads back a little above it as a double, and still means it: every
+        // double below the midpoint between the largest float and 2^128 rounds to the largest float.
         const double d = entry.get<double>();
-        if (std::isfinite(d) && std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))
-            return static_cast<float>(d);
+        constexpr float largest = std::numeric_limits<float>::max();
+        const double roundsToLargest = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
+        if (std::isfinite(d) && std::fabs(d) < roundsToLargest) {
+            if (std::fabs(d) <= static_cast<double>(largest)) return static_cast<float>(d);
+            return d > 0 ? largest : -largest;
+        }
         why = "out of the range of a float";
         return std::nullopt;
     }

@@ -57,6 +57,8 @@ TEST_F(PreferencesTest, ValuesSurviveCloseAndOpenWithTheirTypes) {
     Preferences::SetInt("CurrentLevel", 7);
     Preferences::SetInt("Negative", -2147483647 - 1);
     Preferences::SetFloat("Volume", 0.1f);
+    Preferences::SetFloat("Largest", -std::numeric_limits<float>::max());  // its shortest decimal is past it
+    Preferences::SetFloat("Tiny", std::numeric_limits<float>::denorm_min());
     Preferences::SetString("Name", "Ann \"&\" Bob");
     Preferences::SetString("Empty", "");
     Preferences::Close();
@@ -66,6 +68,8 @@ TEST_F(PreferencesTest, ValuesSurviveCloseAndOpenWithTheirTypes) {
     EXPECT_EQ(Preferences::GetInt("CurrentLevel", 1), 7);
     EXPECT_EQ(Preferences::GetInt("Negative"), -2147483647 - 1);
     EXPECT_EQ(Preferences::GetFloat("Volume"), 0.1f);
+    EXPECT_EQ(Preferences::GetFloat("Largest"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(Preferences::GetFloat("Tiny"), std::numeric_limits<float>::denorm_min());
     EXPECT_EQ(Preferences::GetString("Name"), "Ann \"&\" Bob");
     EXPECT_TRUE(Preferences::HasKey("Empty"));
     EXPECT_EQ(Preferences::GetString("Empty", "default"), "");
