@@ -14,7 +14,7 @@ class CharacterAllocator;
 namespace Gameplay::Levels {
 
 // The named characters already at the venue when a level starts, in order. Each is placed at a random
-// point within 4 units of the level's centre on the ground plane.
+// point within 4 units of the level's centre on the ground plane and starts out standing idle.
 class InitialCharacterSpawner final : public Engine::Component {
   public:
     const std::vector<Characters::CharacterType>& CharacterTypes() const { return characterTypes; }

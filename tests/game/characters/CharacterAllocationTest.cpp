@@ -12,6 +12,7 @@
 #include "game/characters/reactions/CharacterReactionData.h"
 #include "game/characters/states/IdleState.h"
 #include "game/characters/states/MoveToWeddingState.h"
+#include "game/levels/InitialCharacterSpawner.h"
 #include "game/outcomes/Outcome.h"
 #include "support/AuthoredFields.h"
 
@@ -234,6 +235,30 @@ TEST_F(CharacterAllocationTest, WithoutRoamingPointsGuestsStandWhereTheyAppearAn
     EXPECT_LT(flatDistance(guest->transform().Position(), where), 0.2f);
     EXPECT_FALSE(log.Empty());
     for (const std::string& line : log.Lines()) EXPECT_EQ(line, "There are no roaming points to walk to");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterAllocationTest, TheLevelsStartingCharactersStandIdleWithinFourUnitsOfTheCentre) {
+    Make(0);
+    Engine::GameObject& level = scene->CreateRoot("Level");
+    auto& spawner = level.AddComponent<Gameplay::Levels::InitialCharacterSpawner>();
+    Testing::ReadAuthored(spawner, R"({"characterTypes": ["Priest", "Groom"]})");
+    const glm::vec3 centre(1.0f, 0.0f, 2.0f);
+    spawner.Spawn(*allocator, centre);
+    ASSERT_EQ(allocator->SpecificCharacters().size(), 2u);
+    for (SpecificCharacter* character : allocator->SpecificCharacters()) {
+        EXPECT_TRUE(character->gameObject().ActiveSelf());
+        EXPECT_LE(flatDistance(character->transform().Position(), centre), 4.0f + 1e-4f);
+        ASSERT_NE(character->CurrentStateType(), nullptr);
+        EXPECT_EQ(*character->CurrentStateType(), typeid(IdleState));
+    }
+    RunSeconds(0.3);
+    const glm::vec3 forward = allocator->SpecificCharacters().front()->transform().Forward();
+    EXPECT_NEAR(forward.z, std::cos(glm::radians(160.0f)), 1e-3f);  // turned to the guests
+    EXPECT_TRUE(log.Empty());
 }
 
 }  // namespace
