@@ -17,9 +17,15 @@ for target in "${targets[@]}"; do
   mkdir -p "build/fuzz/corpus/$name"
   log="build/fuzz/$name.log"
   echo "Fuzzing $target for ${seconds} s (log: $log)"
-  if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-      "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-      -artifact_prefix="build/fuzz/artifacts/$name-" "build/fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1; then
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+    -artifact_prefix="build/fuzz/artifacts/$name-" "build/fuzz/corpus/$name" "fuzz/corpus/$name" >"$log" 2>&1 &
+  pid=$!
+  status=0
+  wait "$pid" || status=$?
+  # The target's scratch folder (named after its process) outlives a crash or a timed stop.
+  rm -rf "/dev/shm/wedding-fuzz-"*"-$pid" "${TMPDIR:-/tmp}/wedding-fuzz-"*"-$pid"
+  if [ "$status" -ne 0 ]; then
     grep -v -e '^#[0-9]' -e 'NEW_FUNC' "$log" | tail -60 >&2
     echo "$target found a fault: the input is in build/fuzz/artifacts/" >&2
     exit 1
