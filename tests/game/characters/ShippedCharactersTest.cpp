@@ -2,8 +2,12 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "game/characters/Bride.h"
 #include "game/characters/CharacterMovementPointProvider.h"
@@ -13,6 +17,7 @@
 #include "game/characters/Priest.h"
 #include "game/characters/Stranger.h"
 #include "game/characters/control/CharacterAllocator.h"
+#include "game/characters/control/CharacterControl.h"
 #include "game/characters/control/CharacterHolder.h"
 #include "game/characters/states/MovingState.h"
 #include "support/MainSceneTest.h"
@@ -72,6 +77,27 @@ TEST_F(ShippedCharactersTest, EveryShippedCharacterWalksTheVenueToTheAisleAndBac
         loop->RunFrame();
     EXPECT_EQ(arrived, static_cast<int>(walkers.size()));
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(ShippedCharactersTest, AReactionPutsTheEmojiOnEachReactingGuestsOwnMaterial) {
+    ASSERT_NE(holder, nullptr);
+    Control::CharacterAllocator allocator(holder);
+    Control::CharacterControl control(allocator, nullptr);
+    allocator.SpawnGuests(3, glm::vec3(0.0f, 0.0f, -6.0f));
+    ASSERT_EQ(allocator.GuestAmount(), 3);
+    control.TriggerReaction(Reactions::ReactionType::Laughing, 1.0f);
+    for (DummyCharacter* guest : allocator.DummyCharacters()) {
+        Engine::GameObject* emoji = guest->gameObject().FindChild("Reaction");
+        ASSERT_NE(emoji, nullptr);
+        EXPECT_EQ(emoji->GetComponent<Engine::ParticleSystem>()->Plays().size(), 1u);
+        auto* renderer = emoji->GetComponent<Engine::ParticleSystemRenderer>();
+        Engine::Texture* picture = renderer->material()->mainTexture();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->file, "Emoji/Laughing.png");
+        EXPECT_EQ(renderer->sharedMaterial()->mainTexture(), picture);  // the slot holds its own copy
+    }
+    // No level is loaded, so the guests have no roaming point to walk in to; that is all the log says.
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line, "There are no roaming points to walk to");
 }
 
 }  // namespace
