@@ -10,6 +10,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/core/Application.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/sdk/PublisherSdk.h"
@@ -268,6 +269,15 @@ TEST_F(StateLoop, LoadingShowsTheSavedLevelAndWaitsInIdleOnTheOpenStartPopup) {
     EXPECT_FALSE(Shown("Canvas/Hud/SettingsButton")) << "asked to show, the settings button stays hidden";
     EXPECT_EQ(journal.back(), "tutorial idle");
     EXPECT_TRUE(Engine::PublisherSdk::Calls().empty());
+}
+
+TEST_F(StateLoop, ALevelNoLayoutPlaysQuitsTheApplicationWithStatusOneAfterItsLine) {
+    Build({.layouts = {OccasionType::Wedding}, .savedLevel = 2});  // level 2 is a Dancing one
+    machine->Enter<LoadState>();
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"There is no level with occasionType of Dancing"}));
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_EQ(Engine::Application::ExitCode(), 1);
+    EXPECT_FALSE(Shown("Canvas/Popups/PopupStart"));
 }
 
 TEST_F(StateLoop, PlayStartsTheLevelWithInputTheLevelTextAndOneNoticeToThePublisher) {
