@@ -10,14 +10,16 @@ namespace {
 
 // A player's progress survives the process dying at any moment: runs of autoplay share one preference
 // file and are killed with SIGKILL at random moments (seeded, so a failure repeats). After every kill the
-// file loads with nothing logged, and the saved level and earnings never go back.
+// file loads with nothing logged, and the saved level and earnings never go back. The moments reach a few
+// seconds, so in a debug build some runs die while the budget is being written during an event, and
+// others after a completion has raised the level and the earnings.
 TEST(KilledRun, TheSharedPreferenceFileAlwaysLoadsAndProgressNeverGoesBack) {
     Testing::TempDir dir;
     const std::string prefs = dir.File("prefs.json");
-    std::ofstream(prefs) << R"({"ints": {"CurrentLevel": 2, "PlayerEarnings": 40}})";
+    std::ofstream(prefs) << R"({"ints": {"CurrentLevel": 1, "PlayerEarnings": 40}})";
     std::mt19937 random(20261226);
-    std::uniform_int_distribution<int> killAfter(30, 900);
-    int level = 2;
+    std::uniform_int_distribution<int> killAfter(30, 3000);
+    int level = 1;
     int earnings = 40;
     int killed = 0;
     for (int run = 0; run < 12; ++run) {
