@@ -4,6 +4,8 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/core/TypeName.h"
 #include "engine/tween/DelayedCall.h"
 #include "game/WeightedRandomSelector.h"
 #include "game/events/Event.h"
@@ -61,6 +63,7 @@ void Outcome::Init(const Quillon::Services::IServiceLocator& serviceLocator, con
 }
 
 void Outcome::Execute(Occasions::IOccasion& occasion, std::function<void()> onCompleted) {
+    Engine::Trace::Record("outcome", {{"name", Engine::ShortTypeName(typeid(*this))}});
     occasion.AddPossibleEvents(possibleEvents);
     OnStarted.Invoke();
 

@@ -45,7 +45,8 @@ class Outcome : public OutcomeNode {
     void Init(const Quillon::Services::IServiceLocator& serviceLocator, const TextOutput& title,
               PreparationPath& path);
 
-    // Runs the outcome; `onCompleted` may be empty.
+    // Runs the outcome; `onCompleted` may be empty. Each run writes an "outcome" trace line with the
+    // kind's class name.
     void Execute(Occasions::IOccasion& occasion, std::function<void()> onCompleted);
 
   protected:

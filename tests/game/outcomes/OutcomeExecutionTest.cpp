@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/tween/DelayedCall.h"
 #include "engine/tween/Tweens.h"
 #include "framework/services/ServiceLocator.h"
@@ -247,6 +248,31 @@ TEST_F(OutcomeExecutionTest, PreparationGivesEachOutcomeItsEventsTitleAndEndsOnA
     EXPECT_EQ(a.Title().Get(), "first");
     EXPECT_EQ(b.Title().Get(), "first");
     EXPECT_EQ(c.Title().Get(), "second");
+}
+
+TEST_F(OutcomeExecutionTest, EveryExecutionTracesItsKindFollowUpsAndPreEventsIncludedButNotALentOne) {
+    std::vector<std::string> traced;
+    const int listener =
+        Engine::Trace::AddListener([&](const std::string& kind, const Engine::Trace::Fields& fields) {
+            if (kind != "outcome") return;
+            ASSERT_EQ(fields.size(), 1u);
+            EXPECT_EQ(fields[0].first, "name");
+            traced.push_back(std::get<std::string>(fields[0].second));
+        });
+    Plain("Lent", "{}");
+    Scene("FollowUp", R"({"sceneTime": 0.2, "reactionDelay": 0.1, "outcomeProbabilities": ["Lent"]})");
+    Plain("Pre", R"({"delay": 0.1, "reactionDelay": 0.1})");
+    Outcome& answer =
+        Scene("A", R"({"sceneTime": 0.2, "reactionDelay": 0.1, "outcomeProbabilities": ["FollowUp"]})");
+    Event& event = MakeEvent("E", R"({"preEvent": "Pre", "outcomes": ["A"]})");
+    event.TryShowPreEvent(occasion, [&] { answer.Execute(occasion, nullptr); });
+    RunSeconds(1.0);
+    ASSERT_TRUE(occasion.closeSummary);
+    occasion.closeSummary();
+    RunSeconds(1.0);
+    Engine::Trace::RemoveListener(listener);
+    EXPECT_EQ(traced, (std::vector<std::string>{"OutcomeWithoutAnimation", "SceneOutcome", "SceneOutcome"}));
+    EXPECT_EQ(journal.back(), "1.1 completed");
 }
 
 }  // namespace
