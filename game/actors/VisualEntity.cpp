@@ -1,5 +1,7 @@
 #include "game/actors/VisualEntity.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,7 +17,19 @@ void VisualEntity::OnValidate() {
 }
 
 void VisualEntity::SetVisual(const VisualData& visualData) {
+    setupTransform(visualData.TransformData());
     UpdateVisual(visualData);
+}
+
+void VisualEntity::setupTransform(const Outcomes::Spawning::VisualTransformData& transformData) {
+    Engine::Transform& own = transform();
+    if (!_initialRotation) _initialRotation = own.LocalRotation();
+    if (transformData.CustomTransform()) {
+        own.SetRotation(glm::quat(glm::radians(transformData.Rotation())));
+        return;
+    }
+    own.SetLocalRotation(*_initialRotation);
+    own.SetLocalScale(glm::vec3(1.0f));
 }
 
 void VisualEntity::UpdateVisual(const VisualData& visualData) {
