@@ -52,6 +52,13 @@ constexpr float kCompletionDelay = 3.0f;
 }  // namespace
 
 Level::Level(Levels::LevelComponent& levelComponent, const Quillon::Services::IServiceLocator& serviceLocator)
+    : Level(levelComponent, serviceLocator,
+            [](Events::EventPool& pool, UserInterface::HappinessWallet& happiness) {
+                return std::make_unique<Occasions::Occasion>(pool, happiness);
+            }) {}
+
+Level::Level(Levels::LevelComponent& levelComponent, const Quillon::Services::IServiceLocator& serviceLocator,
+             const OccasionFactory& createOccasion)
     : LevelWithComponent(levelComponent, serviceLocator) {
     auto* staticData = serviceLocator.GetSingle<Quillon::Services::StaticData::IGameStaticDataService>();
     auto* gameplayService = serviceLocator.GetSingle<Quillon::Services::Gameplay::GameplayService>();
@@ -60,7 +67,7 @@ Level::Level(Levels::LevelComponent& levelComponent, const Quillon::Services::IS
         staticData ? staticData->GamePlay() : nullptr;
     if (gameplay) _nameProvider = gameplay->NameProvider();
 
-    _occasion = CreateOccasion(gameplay, collectables);
+    _occasion = CreateOccasion(gameplay, collectables, createOccasion);
 
     _characterAllocator = std::make_unique<Characters::Control::CharacterAllocator>(
         gameplayService ? gameplayService->CharacterHolder() : nullptr);
@@ -92,7 +99,8 @@ Level::~Level() {
 
 std::unique_ptr<Occasions::Occasion> Level::CreateOccasion(
     Quillon::Services::StaticData::GameplayDataConfig* gameplayData,
-    Quillon::Services::Collectables::ICollectableService* collectableService) {
+    Quillon::Services::Collectables::ICollectableService* collectableService,
+    const OccasionFactory& createOccasion) {
     Events::EventPool* pool = gameplayData ? gameplayData->EventPool() : nullptr;
     UserInterface::HappinessWallet* happiness =
         collectableService ? collectableService->HappinessWallet() : nullptr;
@@ -101,7 +109,7 @@ std::unique_ptr<Occasions::Occasion> Level::CreateOccasion(
                            " has no event pool or no happiness meter: it cannot run its events");
         return nullptr;
     }
-    return std::make_unique<Occasions::Occasion>(*pool, *happiness);
+    return createOccasion(*pool, *happiness);
 }
 
 std::string Level::OccasionName() const {

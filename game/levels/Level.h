@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ class CharacterControl;
 }  // namespace Gameplay::Characters::Control
 namespace Gameplay::Events {
 class Event;
-}
+class EventPool;
+}  // namespace Gameplay::Events
 namespace Gameplay::Occasions {
 class CommonOccasionData;
 class CommonOccasionDataConfig;
@@ -33,8 +35,9 @@ namespace Gameplay::Outcomes {
 class IOutcomeSummaryPopupOpener;
 }
 namespace Gameplay::UserInterface {
+class HappinessWallet;
 class IEventPopupPresenter;
-}
+}  // namespace Gameplay::UserInterface
 
 namespace Gameplay::Levels {
 
@@ -71,14 +74,24 @@ class Level : public Quillon::Services::Levels::LevelWithComponent<Levels::Level
     void OnReset() override;
 
   protected:
-    virtual std::unique_ptr<Occasions::Occasion> CreateOccasion(
-        Quillon::Services::StaticData::GameplayDataConfig* gameplayData,
-        Quillon::Services::Collectables::ICollectableService* collectableService);
+    // Makes the level's occasion over the event pool and the happiness meter; a variant of the level
+    // passes its own, since the level's constructor cannot reach an override.
+    using OccasionFactory = std::function<std::unique_ptr<Occasions::Occasion>(
+        Events::EventPool& pool, UserInterface::HappinessWallet& happiness)>;
+    Level(Levels::LevelComponent& levelComponent, const Quillon::Services::IServiceLocator& serviceLocator,
+          const OccasionFactory& createOccasion);
+
+    // The level's own step after an outcome: the next event is tried 1.75 s later.
     virtual void OnOutcomeCompleted();
+    Occasions::Occasion* GetOccasion() const { return _occasion.get(); }
 
     Quillon::Services::Collectables::ICollectableWallet* _budgetWallet = nullptr;
 
   private:
+    std::unique_ptr<Occasions::Occasion> CreateOccasion(
+        Quillon::Services::StaticData::GameplayDataConfig* gameplayData,
+        Quillon::Services::Collectables::ICollectableService* collectableService,
+        const OccasionFactory& createOccasion);
     void OnWelcomeClosed();
     void TryToStartEvent();
     void StartEvent();
