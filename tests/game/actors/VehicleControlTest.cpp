@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct NoDriveCase {
     VehicleType type;
     bool withTarget;
     bool logged;
+    friend void PrintTo(const NoDriveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VehicleControlNoDriveTest : public VehicleControlTest,

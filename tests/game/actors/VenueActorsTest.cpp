@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,7 @@ struct VaseCase {
     std::vector<std::string> flowers;  // the materials the flowers end with
     std::string vase;                  // the vase's material
     bool logged;
+    friend void PrintTo(const VaseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FlowerVaseTest : public Testing::VenueStage, public ::testing::WithParamInterface<VaseCase> {};

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <glm/geometric.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct KindCase {
     const char* outcome;
     double finishesAfter;
     std::function<void(const Testing::VenueStage&)> expectStaged;
+    friend void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void expectOn(const Testing::VenueStage& stage, std::initializer_list<const char*> paths) {
@@ -123,6 +125,7 @@ struct MissingCase {
     const char* name;
     const char* outcome;
     double finishesAfter;
+    friend void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class VenueDressingMissingTest : public VenueDressingTest,
