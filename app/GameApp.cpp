@@ -88,7 +88,7 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
 
     TapScript script(options.taps);
     std::optional<Autoplayer> autoplayer;
-    if (options.autoplay) autoplayer.emplace(options.seed.value_or(0));
+    if (options.autoplay) autoplayer.emplace(options.seed.value_or(0), options.autoplayPolicy, scene);
     LevelWatcher levels(scene, window ? nullptr : stdout);
 
     // With --levels alone the run lasts until that many levels have ended and settled (their card or
@@ -138,6 +138,8 @@ int Run(const Options& options) {
     }
     const int sink = addLogSink();
     Engine::Preferences::Open(options.prefsFile);
+    // The level service reads the saved number when it is built, so it must be in the store by then.
+    if (options.startLevel) Engine::Preferences::SetInt("CurrentLevel", *options.startLevel);
     Engine::Resources::SetContentRoot(options.contentDir);
 
     int status = 0;

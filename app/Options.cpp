@@ -31,6 +31,10 @@ bool Validate(Options& options) {
     for (const Screenshot& shot : options.screenshots) values.emplace_back("--at", shot.at);
     for (const auto& [option, value] : values)
         if (!notNegative(option, value)) return false;
+    if (options.startLevel && *options.startLevel < 1) {
+        std::fprintf(stderr, "--level wants a level number of 1 or more, not %d\n", *options.startLevel);
+        return false;
+    }
     std::error_code ec;
     if (!options.contentDir.empty() && !std::filesystem::is_directory(options.contentDir, ec)) {
         std::fprintf(stderr, "--content: there is no folder %s\n", options.contentDir.c_str());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayPolicy.h"
+
 namespace App {
 
 // A scripted tap: the object path to tap and the game second at which to tap it.
@@ -26,7 +28,9 @@ struct Options {
     std::string prefsFile;   // empty: the per-user data directory
     std::optional<unsigned long long> seed;
     bool autoplay = false;
+    AutoplayPolicy autoplayPolicy = AutoplayPolicy::Random;  // how the autoplayer picks an answer
     std::optional<int> levels;
+    std::optional<int> startLevel;  // --level: the saved level number is set to this before the game starts
     std::optional<long long> frames;
     std::optional<double> seconds;
     std::vector<ScriptedTap> taps;

@@ -38,8 +38,15 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.contentDir, "Content folder (default: the shipped content)");
     cli.add_option("--prefs", options.prefsFile, "Preference file (default: the per-user data directory)");
     cli.add_option("--seed", options.seed, "Seed of the random generator");
-    cli.add_flag("--autoplay", options.autoplay, "Play like a person, tapping what a person could tap");
+    std::string policy;
+    CLI::Option* autoplay =
+        cli.add_option("--autoplay", policy,
+                       "Play like a person, tapping what a person could tap; the policy picks the answers: "
+                       "random (the default), thrifty, lavish, grumpy or best")
+            ->expected(0, 1);
     cli.add_option("--levels", options.levels, "Stop after this many levels have ended");
+    cli.add_option("--level", options.startLevel,
+                   "Play from this level on (the saved level number becomes it)");
     cli.add_option("--frames", options.frames, "Stop after this many frames");
     cli.add_option("--seconds", options.seconds, "Stop after this many seconds of game time");
     std::vector<std::string> tapPaths;
@@ -59,6 +66,18 @@ int main(int argc, char** argv) {
                    "Game second of the matching screenshot (same as --at after it)");
     CLI11_PARSE(cli, static_cast<int>(pointers.size()), pointers.data());
 
+    if (autoplay->count() > 0) {
+        options.autoplay = true;
+        if (!policy.empty()) {
+            const auto parsed = App::ParseAutoplayPolicy(policy);
+            if (!parsed) {
+                std::fprintf(stderr, "--autoplay takes random, thrifty, lavish, grumpy or best, not '%s'\n",
+                             policy.c_str());
+                return 2;
+            }
+            options.autoplayPolicy = *parsed;
+        }
+    }
     if (!windowSize.empty() && !App::ParseWindowSize(windowSize, options.windowWidth, options.windowHeight)) {
         std::fprintf(stderr, "--window wants WIDTHxHEIGHT, such as 720x1280\n");
         return 2;

@@ -1,6 +1,7 @@
 #include "game/levels/Level.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/DelayedCall.h"
@@ -208,7 +209,13 @@ void Level::OnOutcomeCompleted() {
 }
 
 void Level::FinishOccasion() {
-    if (!_occasion || _occasion->CurrentHappiness() <= 0) return InvokeFailEvent();
+    if (!_occasion || _occasion->CurrentHappiness() <= 0) {
+        Engine::Trace::Record(
+            "dropped", {{"resource", std::string("Happiness")},
+                        {"amount", static_cast<long long>(_occasion ? _occasion->CurrentHappiness() : 0)},
+                        {"atEnd", true}});
+        return InvokeFailEvent();
+    }
     if (Engine::GameObject* effect = _levelComponent.CompletionVFX()) effect->SetActive(true);
     Engine::Tweens::DelayedCall(kCompletionDelay, [this] { InvokeCompleteEvent(); });
 }

@@ -1,5 +1,6 @@
 #include "game/levels/WalletNotifier.h"
 
+#include "engine/core/Trace.h"
 #include "framework/services/collectables/ICollectableWallet.h"
 
 namespace Gameplay::Levels {
@@ -19,6 +20,9 @@ bool WalletNotifier::NeedAlert(bool& wasAlreadyAlerted) {
     }
     if (amount >= _lastAmount) return false;
     wasAlreadyAlerted = true;
+    Engine::Trace::Record(
+        "dropped", {{"resource", Quillon::Services::Collectables::ToString(_wallet->CollectableType())},
+                    {"amount", static_cast<long long>(amount)}});
     return true;
 }
 

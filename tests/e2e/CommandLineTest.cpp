@@ -67,7 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "Tap script {dir}/bad-taps.txt:2: expected 'SECONDS PATH'"},
         RefusedCase{"MissingContentFolder",
                     {"--seconds", "1", "--content", "{dir}/none"},
-                    "--content: there is no folder {dir}/none"}),
+                    "--content: there is no folder {dir}/none"},
+        RefusedCase{"UnknownAutoplayPolicy",
+                    {"--autoplay", "generous"},
+                    "--autoplay takes random, thrifty, lavish, grumpy or best, not 'generous'"},
+        RefusedCase{"LevelBelowOne",
+                    {"--autoplay", "--level", "0"},
+                    "--level wants a level number of 1 or more, not 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ZeroCountsAndTimesAreAccepted) {

@@ -1,0 +1,131 @@
+#include "game/outcomes/OutcomeExpectation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/outcomes/Outcome.h"
+#include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
+#include "support/AuthoredFields.h"
+
+namespace {
+
+using Gameplay::Outcomes::AnswerBranches;
+using Gameplay::Outcomes::DrawChances;
+using Gameplay::Outcomes::Outcome;
+using Gameplay::Outcomes::OutcomeBranch;
+
+// An outcome kind with a scene: a follow-up of this kind plays after the answer's own summary.
+class StagedOutcome final : public Outcome {
+  protected:
+    void Implement(std::function<void()> finalAction) override {
+        if (finalAction) finalAction();
+    }
+};
+
+// Outcomes authored as JSON, references by id; each case names the answer to press.
+class AnswerBranchesTest : public ::testing::Test {
+  protected:
+    Outcome& Quiet(const std::string& id, const std::string& json) {
+        return add(id, std::make_unique<Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation>(), json);
+    }
+    Outcome& Staged(const std::string& id, const std::string& json) {
+        return add(id, std::make_unique<StagedOutcome>(), json);
+    }
+
+  private:
+    Outcome& add(const std::string& id, std::unique_ptr<Outcome> outcome, const std::string& json) {
+        outcome->SetId(id);
+        m_assets[id] = outcome.get();  // before reading, so an outcome may name itself
+        Testing::ReadAuthored(*outcome, json, m_assets);
+        outcome->OnAfterLoad();
+        Outcome& made = *outcome;
+        m_outcomes.push_back(std::move(outcome));
+        return made;
+    }
+    std::map<std::string, Engine::Asset*> m_assets;
+    std::vector<std::unique_ptr<Outcome>> m_outcomes;
+};
+
+void ExpectBranches(const std::vector<OutcomeBranch>& actual, const std::vector<OutcomeBranch>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        SCOPED_TRACE("branch " + std::to_string(i));
+        EXPECT_NEAR(actual[i].chance, expected[i].chance, 1e-9);
+        EXPECT_EQ(actual[i].budget, expected[i].budget);
+        EXPECT_EQ(actual[i].happiness, expected[i].happiness);
+    }
+}
+
+TEST(DrawChances, FollowTheWeightedDrawsFirstItemTakingRZero) {
+    struct Case {
+        std::vector<int> weights;
+        std::vector<double> chances;
+    };
+    const std::vector<Case> cases = {
+        {{60, 40}, {0.61, 0.39}},  // r from 0 to 60 picks the first, 61 to 99 the second
+        {{0, 100}, {0.01, 0.99}},  // a weight of 0 still takes r = 0
+        {{0, 0}, {1.0, 0.0}},      // all weights 0: the first item
+        {{5}, {1.0}},              //
+        {{50, 0, 50}, {0.51, 0.0, 0.49}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> chances = DrawChances(c.weights);
+        ASSERT_EQ(chances.size(), c.chances.size());
+        for (std::size_t i = 0; i < chances.size(); ++i) EXPECT_NEAR(chances[i], c.chances[i], 1e-9) << i;
+    }
+    EXPECT_TRUE(DrawChances({}).empty());
+}
+
+TEST_F(AnswerBranchesTest, ThePressPaysThePriceAndOnlyAShownSummaryAppliesTheRest) {
+    ExpectBranches(AnswerBranches(Quiet("paid", R"({"NeedSummary": true,
+        "resources": {"_keys": ["EventBudget", "Happiness"], "_values": [-100, 2]}})")),
+                   {{1.0, -100, 2}});
+    // Without a summary nothing but the price is applied.
+    ExpectBranches(AnswerBranches(Quiet("silent", R"({
+        "resources": {"_keys": ["EventBudget", "Happiness"], "_values": [-50, 3]}})")),
+                   {{1.0, -50, 0}});
+    // A loss not charged on the press is taken by the summary; a gain always is.
+    ExpectBranches(AnswerBranches(Quiet("later", R"({"NeedSummary": true, "ShowMoneyOnStart": false,
+        "resources": {"_keys": ["EventBudget", "Happiness"], "_values": [-30, 1]}})")),
+                   {{1.0, -30, 1}});
+    ExpectBranches(AnswerBranches(Quiet("tip", R"({"NeedSummary": true,
+        "resources": {"_keys": ["EventBudget"], "_values": [40]}})")),
+                   {{1.0, 40, 0}});
+}
+
+TEST_F(AnswerBranchesTest, ADrawnQuietFollowUpLendsItsSummaryButNotAPriceOfItsOwn) {
+    Quiet("good", R"({"ChanceWeight": 60, "NeedSummary": true,
+        "resources": {"_keys": ["Happiness"], "_values": [2]}})");
+    // Its loss is one "charged on the press" by default, so its summary does not take it.
+    Quiet("bad", R"({"ChanceWeight": 40, "resources": {"_keys": ["EventBudget", "Happiness"],
+        "_values": [-80, -1]}})");
+    Quiet("costly", R"({"ChanceWeight": 0, "ShowMoneyOnStart": false,
+        "resources": {"_keys": ["EventBudget"], "_values": [-200]}})");
+    const Outcome& answer = Quiet("gamble", R"({"NeedSummary": true,
+        "resources": {"_keys": ["EventBudget", "Happiness"], "_values": [-20, 5]},
+        "outcomeProbabilities": ["good", "bad", "costly"]})");
+    // The answer's own happiness is the drawn follow-up's to give, its price is still paid.
+    ExpectBranches(AnswerBranches(answer), {{0.61, -20, 2}, {0.39, -20, -1}});
+    EXPECT_NEAR(Gameplay::Outcomes::ExpectedHappiness(AnswerBranches(answer)), 0.61 * 2 - 0.39, 1e-9);
+    EXPECT_NEAR(Gameplay::Outcomes::ExpectedBudget(AnswerBranches(answer)), -20.0, 1e-9);
+}
+
+TEST_F(AnswerBranchesTest, AStagedFollowUpPlaysAfterTheAnswersOwnSummary) {
+    Staged("encore", R"({"NeedSummary": true, "ShowMoneyOnStart": false,
+        "resources": {"_keys": ["EventBudget", "Happiness"], "_values": [-10, 3]}})");
+    const Outcome& answer = Quiet("show", R"({"NeedSummary": true,
+        "resources": {"_keys": ["Happiness"], "_values": [1]},
+        "outcomeProbabilities": ["encore"]})");
+    ExpectBranches(AnswerBranches(answer), {{1.0, -10, 4}});
+    // An outcome that lists itself is walked a few times over, never forever.
+    const Outcome& loop = Staged("loop", R"({"NeedSummary": true,
+        "resources": {"_keys": ["Happiness"], "_values": [1]}, "outcomeProbabilities": ["loop"]})");
+    EXPECT_FALSE(AnswerBranches(loop).empty());
+}
+
+}  // namespace
