@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """How the shipped wedding plays: every autoplay policy over many seeds and levels.
 
     scripts/balance.py SEEDS LEVELS [--jobs 6] [--exe PATH] [--plot FILE] [--content DIR]
