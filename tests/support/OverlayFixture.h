@@ -7,6 +7,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/services/saving/BaseDataSaver.h"
+#include "framework/services/saving/SavingService.h"
 #include "framework/services/static_data/GameStaticDataService.h"
 #include "framework/services/user_interface/UserInterfaceComponentProvider.h"
 #include "framework/services/user_interface/UserInterfaceService.h"
@@ -25,6 +27,7 @@ class OverlayFixture : public EngineTest {
         staticData = Engine::Resources::Load<Quillon::Services::StaticData::GameStaticDataService>(
             "GameStaticDataService");
         locator.RegisterSingle<Quillon::Services::StaticData::IGameStaticDataService>(staticData);
+        locator.RegisterSingle<Quillon::Services::Savings::ISavingService>(&saving);
         Engine::SceneLoader::Load(*scene, root() + "/Scenes/Main.json");
         scene->Start();
         provider = scene->Find("Canvas")
@@ -41,6 +44,8 @@ class OverlayFixture : public EngineTest {
 
     Engine::EventSystem events;
     Quillon::Services::StaticData::GameStaticDataService* staticData = nullptr;
+    Quillon::Services::Savings::SavingService saving{
+        std::make_unique<Quillon::Services::Savings::BaseDataSaver>()};
     Quillon::Services::ServiceLocator locator;
     Quillon::Services::UserInterface::UserInterfaceComponentProvider* provider = nullptr;
     std::unique_ptr<Quillon::Services::UserInterface::UserInterfaceService> ui;

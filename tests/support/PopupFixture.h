@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/services/saving/BaseDataSaver.h"
+#include "framework/services/saving/SavingService.h"
 #include "framework/services/static_data/GameStaticDataService.h"
 #include "support/EngineTest.h"
 
@@ -20,7 +22,8 @@ namespace Testing {
 
 // A scene with a full-screen canvas, an event system in the frame's input phase, and the popup fixture
 // content (popups fade in over 0.5 s and out over 0.3 s; one label text, for CautionEventTitle)
-// registered in a service locator as the configuration service. `popupObject` builds a closed popup the
+// registered in a service locator as the configuration service, beside a saving service over the
+// preference store. `popupObject` builds a closed popup the
 // way the scene authors one: the popup and its view on one inactive object, a canvas group on its child
 // "Group", and a button "Button" inside the group.
 class PopupFixture : public EngineTest {
@@ -31,6 +34,7 @@ class PopupFixture : public EngineTest {
         staticData = Engine::Resources::Load<Quillon::Services::StaticData::GameStaticDataService>(
             "GameStaticDataService");
         locator.RegisterSingle<Quillon::Services::StaticData::IGameStaticDataService>(staticData);
+        locator.RegisterSingle<Quillon::Services::Savings::ISavingService>(&saving);
         canvas = &scene->CreateRoot("Canvas");
         stretch(*canvas);
         canvas->AddComponent<Engine::Canvas>();
@@ -86,6 +90,8 @@ class PopupFixture : public EngineTest {
 
     Engine::EventSystem events;
     Quillon::Services::StaticData::GameStaticDataService* staticData = nullptr;
+    Quillon::Services::Savings::SavingService saving{
+        std::make_unique<Quillon::Services::Savings::BaseDataSaver>()};
     Quillon::Services::ServiceLocator locator;
     Engine::GameObject* canvas = nullptr;
 };
