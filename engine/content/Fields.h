@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/content/EnumNames.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 
@@ -27,9 +28,12 @@ class GameObject;
 //         Engine::BindRef(f, "occasionData", occasionData);              // asset by id, object by path
 //     }
 //
-// A visitor reads (or, one day, writes) the fields. The JSON key is the authored name; a field that is
-// absent keeps the value the type's constructor gave it (a new asset's default); a malformed one is
-// logged once, naming the file and the field, and keeps its default.
+// A visitor writes the fields (the content reader fills them from JSON) or reads them (FieldCopy records
+// an object's values to give them to another): every call hands over the field itself or, where the
+// field cannot be handed over as it is, its current state (a sequence's length, the object a reference
+// points at, a polymorphic row's class) beside the way to set it. The JSON key is the authored name; a
+// field that is absent keeps the value the type's constructor gave it (a new asset's default); a
+// malformed one is logged once, naming the file and the field, and keeps its default.
 //
 // Inside a sequence, each element is visited with an empty name for the element itself:
 // `f.Field("", value)` binds a primitive element; a row's own `Fields(f)` binds a structured one. An
@@ -59,18 +63,26 @@ class FieldVisitor {
     // A nested row: `visit` runs with a visitor for it when the key is present.
     virtual void Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) = 0;
 
-    // A sequence: `resize(n)` when the key is present, then `element(i, visitor)` for each element.
-    virtual void Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+    // A sequence of `count` elements: a writer calls `resize(n)` when the key is present, then
+    // `element(i, visitor)` for each element; a reader calls `element` for each present one.
+    virtual void Sequence(std::string_view name, std::size_t count,
+                          const std::function<void(std::size_t)>& resize,
                           const std::function<void(std::size_t, FieldVisitor&)>& element) = 0;
 
     // A reference to an asset by its id, or to a scene object (or one of its components) by its path from
-    // the scene root. `assign` receives the resolved object (null for an authored null) and answers
-    // whether it had the expected type. Resolution happens when the whole scene and every asset exist.
-    virtual void AssetReference(std::string_view name, const std::function<bool(Asset*)>& assign) = 0;
-    virtual void SceneReference(std::string_view name, const std::function<bool(GameObject*)>& assign) = 0;
+    // the scene root; `current` is what it points at now (a component's object for a component). `assign`
+    // receives the resolved object (null for an authored null) and answers whether it had the expected
+    // type. Resolution happens when the whole scene and every asset exist.
+    virtual void AssetReference(std::string_view name, Asset* current,
+                                const std::function<bool(Asset*)>& assign) = 0;
+    virtual void SceneReference(std::string_view name, GameObject* current,
+                                const std::function<bool(GameObject*)>& assign) = 0;
 
-    // A polymorphic owned row: authored as {"type": "ClassName", ...fields}; `create(typeName)` makes it.
-    virtual void Polymorphic(std::string_view name, const std::function<bool(const std::string&)>& create,
+    // A polymorphic owned row: authored as {"type": "ClassName", ...fields}; `currentType()` is the class
+    // of the row held now (empty for none), `create(typeName)` makes a new one (the empty name empties
+    // the field), `visit` binds the held row's fields.
+    virtual void Polymorphic(std::string_view name, const std::function<std::string()>& currentType,
+                             const std::function<bool(const std::string&)>& create,
                              const std::function<void(FieldVisitor&)>& visit) = 0;
 };
 
@@ -86,7 +98,7 @@ void Bind(FieldVisitor& f, std::string_view name, T& value);
 template <class T>
 void Bind(FieldVisitor& f, std::string_view name, std::vector<T>& values) {
     f.Sequence(
-        name,
+        name, values.size(),
         [&values](std::size_t n) {
             values.clear();
             values.resize(n);
@@ -117,21 +129,33 @@ void Bind(FieldVisitor& f, std::string_view name, T& value) {
 // scene graph's header).
 Component* FindComponent(GameObject& object, bool (*matches)(Component&));
 
+// The object that the component `pointer` points at belongs to; null for none. T is a component class or
+// an interface that components implement.
+template <class T>
+GameObject* OwnerOf(const T* pointer) {
+    const Component* component = nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        component = pointer;
+    else
+        component = dynamic_cast<const Component*>(pointer);
+    return component ? &component->gameObject() : nullptr;
+}
+
 // A reference field: T* to an asset type (by id) or to a component or GameObject (by scene path).
 template <class T>
 void BindRef(FieldVisitor& f, std::string_view name, T*& pointer) {
     if constexpr (std::is_base_of_v<Asset, T>) {
-        f.AssetReference(name, [&pointer](Asset* a) {
+        f.AssetReference(name, pointer, [&pointer](Asset* a) {
             pointer = dynamic_cast<T*>(a);
             return a == nullptr || pointer != nullptr;
         });
     } else if constexpr (std::is_same_v<T, GameObject>) {
-        f.SceneReference(name, [&pointer](GameObject* o) {
+        f.SceneReference(name, pointer, [&pointer](GameObject* o) {
             pointer = o;
             return true;
         });
     } else {
-        f.SceneReference(name, [&pointer](GameObject* o) {
+        f.SceneReference(name, OwnerOf(pointer), [&pointer](GameObject* o) {
             pointer = o ? dynamic_cast<T*>(
                               FindComponent(*o, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }))
                         : nullptr;
@@ -143,7 +167,7 @@ void BindRef(FieldVisitor& f, std::string_view name, T*& pointer) {
 template <class T>
 void BindRefs(FieldVisitor& f, std::string_view name, std::vector<T*>& pointers) {
     f.Sequence(
-        name, [&pointers](std::size_t n) { pointers.assign(n, nullptr); },
+        name, pointers.size(), [&pointers](std::size_t n) { pointers.assign(n, nullptr); },
         [&pointers](std::size_t i, FieldVisitor& element) { BindRef(element, "", pointers[i]); });
 }
 

@@ -252,7 +252,7 @@ void JsonReader::Nested(std::string_view name, const std::function<void(FieldVis
     nested.ReportUnreadKeys();
 }
 
-void JsonReader::Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+void JsonReader::Sequence(std::string_view name, std::size_t, const std::function<void(std::size_t)>& resize,
                           const std::function<void(std::size_t, FieldVisitor&)>& element) {
     const json* v = find(name);
     if (!v) return;
@@ -275,7 +275,7 @@ PendingReference& JsonReader::pending(std::vector<PendingReference>& list, std::
     return reference;
 }
 
-void JsonReader::AssetReference(std::string_view name, const std::function<bool(Asset*)>& assign) {
+void JsonReader::AssetReference(std::string_view name, Asset*, const std::function<bool(Asset*)>& assign) {
     const json* v = find(name);
     if (!v) return;
     if (v->is_null()) {
@@ -288,7 +288,8 @@ void JsonReader::AssetReference(std::string_view name, const std::function<bool(
     }
 }
 
-void JsonReader::SceneReference(std::string_view name, const std::function<bool(GameObject*)>& assign) {
+void JsonReader::SceneReference(std::string_view name, GameObject*,
+                                const std::function<bool(GameObject*)>& assign) {
     const json* v = find(name);
     if (!v) return;
     if (v->is_null()) {
@@ -314,7 +315,8 @@ void JsonReader::SceneReference(std::string_view name, const std::function<bool(
     error(name, "expected an object path, {\"prefab\": NAME} or null");
 }
 
-void JsonReader::Polymorphic(std::string_view name, const std::function<bool(const std::string&)>& create,
+void JsonReader::Polymorphic(std::string_view name, const std::function<std::string()>&,
+                             const std::function<bool(const std::string&)>& create,
                              const std::function<void(FieldVisitor&)>& visit) {
     const json* v = find(name);
     if (!v || v->is_null()) return;
@@ -322,7 +324,7 @@ void JsonReader::Polymorphic(std::string_view name, const std::function<bool(con
     if (!v->is_object() || type == v->end() || !type->is_string())
         return error(name, "expected an object with a \"type\"");
     const auto& typeName = type->get_ref<const std::string&>();
-    if (!create(typeName)) return error(name, "unknown type '" + typeName + "'");
+    if (typeName.empty() || !create(typeName)) return error(name, "unknown type '" + typeName + "'");
     JsonReader row(*v, *hit().context, fieldPath(name));
     visit(row);
 }

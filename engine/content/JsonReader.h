@@ -54,11 +54,14 @@ class JsonReader final : public FieldVisitor {
     void Enum(std::string_view name, int& value,
               const std::vector<std::pair<std::string, int>>& names) override;
     void Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) override;
-    void Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+    void Sequence(std::string_view name, std::size_t count, const std::function<void(std::size_t)>& resize,
                   const std::function<void(std::size_t, FieldVisitor&)>& element) override;
-    void AssetReference(std::string_view name, const std::function<bool(Asset*)>& assign) override;
-    void SceneReference(std::string_view name, const std::function<bool(GameObject*)>& assign) override;
-    void Polymorphic(std::string_view name, const std::function<bool(const std::string&)>& create,
+    void AssetReference(std::string_view name, Asset* current,
+                        const std::function<bool(Asset*)>& assign) override;
+    void SceneReference(std::string_view name, GameObject* current,
+                        const std::function<bool(GameObject*)>& assign) override;
+    void Polymorphic(std::string_view name, const std::function<std::string()>& currentType,
+                     const std::function<bool(const std::string&)>& create,
                      const std::function<void(FieldVisitor&)>& visit) override;
 
   private:

@@ -7,17 +7,22 @@
 
 #include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/TypeName.h"
 
 namespace Engine {
 
 // An owned row of a polymorphic family, authored as {"type": "ClassName", ...fields}: the class registers
 // with TypeRegistry<Base> and Base declares a virtual Fields. An unknown type is reported and the field keeps
-// what it held (null for a new element of a sequence).
+// what it held (null for a new element of a sequence). A row's class is the name it registered under.
 template <class Base>
 void BindPolymorphic(FieldVisitor& f, std::string_view name, std::unique_ptr<Base>& value) {
     f.Polymorphic(
-        name,
+        name, [&value] { return value ? ShortTypeName(typeid(*value)) : std::string(); },
         [&value](const std::string& type) {
+            if (type.empty()) {
+                value.reset();
+                return true;
+            }
             auto made = TypeRegistry<Base>::Create(type);
             if (!made) return false;
             value = std::move(made);
@@ -29,7 +34,7 @@ void BindPolymorphic(FieldVisitor& f, std::string_view name, std::unique_ptr<Bas
 template <class Base>
 void BindPolymorphic(FieldVisitor& f, std::string_view name, std::vector<std::unique_ptr<Base>>& values) {
     f.Sequence(
-        name,
+        name, values.size(),
         [&values](std::size_t n) {
             values.clear();
             values.resize(n);

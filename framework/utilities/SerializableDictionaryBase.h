@@ -168,10 +168,11 @@ class SerializableDictionaryBase : public DrawableDictionary {
     void OnAfterDeserialize() { rebuild(); }
 
     // Binds the two stored arrays. References among keys or values are assigned once the content is
-    // resolved, so the arrays stay in place until the rebuild.
+    // resolved, so the arrays stay in place until the rebuild. A visitor that reads the fields between
+    // loads (a copy) reads the live table as the two arrays.
     void Fields(Engine::FieldVisitor& f) {
-        bindArray(f, "_keys", _keys);
-        bindArray(f, "_values", _values);
+        bindArray(f, "_keys", _keys, [](const Pair& pair) { return pair.first; });
+        bindArray(f, "_values", _values, [](const Pair& pair) { return pair.second; });
     }
 
   private:
@@ -193,20 +194,33 @@ class SerializableDictionaryBase : public DrawableDictionary {
         _values.reset();
     }
 
-    template <class T>
-    void bindArray(Engine::FieldVisitor& f, std::string_view name, std::optional<std::vector<T>>& array) {
+    // A writer resizes the stored array before binding its elements; a reader that finds no array
+    // waiting for a rebuild reads copies of the live entries, `part` picking the key or the value.
+    template <class T, class Part>
+    void bindArray(Engine::FieldVisitor& f, std::string_view name, std::optional<std::vector<T>>& array,
+                   Part part) {
+        const bool live = !array && !m_loadPending;
         f.Sequence(
             name,
+            array  ? array->size()
+            : live ? _dict.size()
+                   : 0,
             [this, &array](std::size_t n) {
                 array.emplace(n);
                 m_loadPending = true;
             },
-            [&array](std::size_t i, Engine::FieldVisitor& element) {
-                if constexpr (std::is_pointer_v<T>)
-                    Engine::BindRef(element, "", (*array)[i]);
-                else
-                    Engine::Bind(element, "", (*array)[i]);
+            [this, &array, part](std::size_t i, Engine::FieldVisitor& element) {
+                if (array) return bindElement(element, (*array)[i]);
+                T entry = part(_dict[i]);
+                bindElement(element, entry);
             });
+    }
+    template <class T>
+    static void bindElement(Engine::FieldVisitor& element, T& value) {
+        if constexpr (std::is_pointer_v<T>)
+            Engine::BindRef(element, "", value);
+        else
+            Engine::Bind(element, "", value);
     }
 
     void ensureLoaded() const {

@@ -36,16 +36,18 @@ class FakeFields : public Engine::FieldVisitor {
         take(name, v);
     }
     void Nested(std::string_view, const std::function<void(FieldVisitor&)>&) override {}
-    void Sequence(std::string_view, const std::function<void(std::size_t)>&,
+    void Sequence(std::string_view, std::size_t, const std::function<void(std::size_t)>&,
                   const std::function<void(std::size_t, FieldVisitor&)>&) override {}
-    void AssetReference(std::string_view name, const std::function<bool(Engine::Asset*)>& assign) override {
+    void AssetReference(std::string_view name, Engine::Asset*,
+                        const std::function<bool(Engine::Asset*)>& assign) override {
         if (auto it = assets.find(std::string(name)); it != assets.end()) assign(it->second);
     }
-    void SceneReference(std::string_view name,
+    void SceneReference(std::string_view name, Engine::GameObject*,
                         const std::function<bool(Engine::GameObject*)>& assign) override {
         if (auto it = objects.find(std::string(name)); it != objects.end()) assign(it->second);
     }
-    void Polymorphic(std::string_view, const std::function<bool(const std::string&)>&,
+    void Polymorphic(std::string_view, const std::function<std::string()>&,
+                     const std::function<bool(const std::string&)>&,
                      const std::function<void(FieldVisitor&)>&) override {}
 
   private:

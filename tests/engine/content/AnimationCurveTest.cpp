@@ -63,7 +63,7 @@ class RowsVisitor : public Engine::FieldVisitor {
         if (m_row == nullptr) return;
         if (auto it = m_row->find(std::string(name)); it != m_row->end()) value = it->second;
     }
-    void Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+    void Sequence(std::string_view name, std::size_t, const std::function<void(std::size_t)>& resize,
                   const std::function<void(std::size_t, FieldVisitor&)>& element) override {
         sequenceNames.emplace_back(name);
         resize(m_rows.size());
@@ -83,9 +83,12 @@ class RowsVisitor : public Engine::FieldVisitor {
     void Field(std::string_view, glm::vec4&) override {}
     void Enum(std::string_view, int&, const std::vector<std::pair<std::string, int>>&) override {}
     void Nested(std::string_view, const std::function<void(FieldVisitor&)>&) override {}
-    void AssetReference(std::string_view, const std::function<bool(Engine::Asset*)>&) override {}
-    void SceneReference(std::string_view, const std::function<bool(Engine::GameObject*)>&) override {}
-    void Polymorphic(std::string_view, const std::function<bool(const std::string&)>&,
+    void AssetReference(std::string_view, Engine::Asset*,
+                        const std::function<bool(Engine::Asset*)>&) override {}
+    void SceneReference(std::string_view, Engine::GameObject*,
+                        const std::function<bool(Engine::GameObject*)>&) override {}
+    void Polymorphic(std::string_view, const std::function<std::string()>&,
+                     const std::function<bool(const std::string&)>&,
                      const std::function<void(FieldVisitor&)>&) override {}
 
     std::vector<std::string> sequenceNames;

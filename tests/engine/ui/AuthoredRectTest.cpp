@@ -26,11 +26,14 @@ class VectorFields final : public Engine::FieldVisitor {
     void Field(std::string_view, glm::vec4&) override {}
     void Enum(std::string_view, int&, const std::vector<std::pair<std::string, int>>&) override {}
     void Nested(std::string_view, const std::function<void(FieldVisitor&)>&) override {}
-    void Sequence(std::string_view, const std::function<void(std::size_t)>&,
+    void Sequence(std::string_view, std::size_t, const std::function<void(std::size_t)>&,
                   const std::function<void(std::size_t, FieldVisitor&)>&) override {}
-    void AssetReference(std::string_view, const std::function<bool(Engine::Asset*)>&) override {}
-    void SceneReference(std::string_view, const std::function<bool(Engine::GameObject*)>&) override {}
-    void Polymorphic(std::string_view, const std::function<bool(const std::string&)>&,
+    void AssetReference(std::string_view, Engine::Asset*,
+                        const std::function<bool(Engine::Asset*)>&) override {}
+    void SceneReference(std::string_view, Engine::GameObject*,
+                        const std::function<bool(Engine::GameObject*)>&) override {}
+    void Polymorphic(std::string_view, const std::function<std::string()>&,
+                     const std::function<bool(const std::string&)>&,
                      const std::function<void(FieldVisitor&)>&) override {}
 
   private:

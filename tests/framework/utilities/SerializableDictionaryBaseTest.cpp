@@ -61,7 +61,7 @@ class JsonFields final : public Engine::FieldVisitor {
             visit(nested);
         }
     }
-    void Sequence(std::string_view name, const std::function<void(std::size_t)>& resize,
+    void Sequence(std::string_view name, std::size_t, const std::function<void(std::size_t)>& resize,
                   const std::function<void(std::size_t, FieldVisitor&)>& element) override {
         const json* v = find(name);
         if (!v || !v->is_array()) return;
@@ -71,14 +71,17 @@ class JsonFields final : public Engine::FieldVisitor {
             element(i, item);
         }
     }
-    void AssetReference(std::string_view name, const std::function<bool(Engine::Asset*)>& assign) override {
+    void AssetReference(std::string_view name, Engine::Asset*,
+                        const std::function<bool(Engine::Asset*)>& assign) override {
         if (const json* v = find(name)) {
             Engine::Asset* asset = v->is_null() ? nullptr : m_assets.at(v->get<std::string>());
             m_pending.push_back([assign, asset] { assign(asset); });
         }
     }
-    void SceneReference(std::string_view, const std::function<bool(Engine::GameObject*)>&) override {}
-    void Polymorphic(std::string_view, const std::function<bool(const std::string&)>&,
+    void SceneReference(std::string_view, Engine::GameObject*,
+                        const std::function<bool(Engine::GameObject*)>&) override {}
+    void Polymorphic(std::string_view, const std::function<std::string()>&,
+                     const std::function<bool(const std::string&)>&,
                      const std::function<void(FieldVisitor&)>&) override {}
 
   private:
