@@ -1,14 +1,9 @@
 #include "engine/content/ContentFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include "engine/content/ContentPath.h"
+#include "engine/core/RegularFile.h"
 
 namespace Engine {
 
@@ -33,44 +28,7 @@ std::optional<std::string> ContentFiles::Read(const std::string& path, std::size
         reason = "it leads out of the content folder";
         return std::nullopt;
     }
-    // Opened without blocking, so a FIFO with no writer cannot stall the open; it is refused just below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        reason = std::strerror(errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        reason = "it is not a regular file";
-    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-        reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
-    } else {
-        // Read to the end, not to the size seen: a file growing meanwhile is caught by the same limit.
-        std::string text;
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                reason = std::strerror(errno);
-                break;
-            }
-            if (n == 0) {
-                bytes = std::move(text);
-                break;
-            }
-            if (text.size() + static_cast<std::size_t>(n) > maxBytes) {
-                reason = "it is larger than " + std::to_string(maxBytes) + " bytes";
-                break;
-            }
-            text.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-    ::close(fd);
-    return bytes;
+    return RegularFile::Read(path, maxBytes, reason);
 }
 
 }  // namespace Engine

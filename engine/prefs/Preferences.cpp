@@ -16,142 +16,46 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PreferenceFile.h"
+#include "engine/prefs/Utf8.h"
 
 namespace Engine {
 
 namespace {
 
 namespace fs = std::filesystem;
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value>;
+using Value = PreferenceValue;
+using Values = PreferenceValues;
 
 struct Store {
     Values values;
     std::string path;  // empty: memory only
     bool writeFailing = false;
+    int batchDepth = 0;         // open Batch scopes
+    bool batchPending = false;  // a set or delete inside them still to be written
+    std::vector<std::pair<std::string, Trace::Value>> batchTraces;  // their sets' trace lines, still due
+    std::set<std::string> mismatchReported;  // keys read with a getter of another type, said once each
 };
+
+// Caps how much of a preference file is read: far beyond any store, short of a file that never ends.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 Store& store() {
     static Store s;
     return s;
 }
 
-// A float as the double with the same shortest decimal form, so the file reads "0.1" and not
-// "0.10000000149011612"; the double rounds back to the same float.
-double shortestDouble(float value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double result = value;
-    if (ec == std::errc()) std::from_chars(buffer, end, result);
-    return result;
-}
-
 std::string errorText(int error) {
     return std::strerror(error);
-}
-
-// One line for a part of the file that the store cannot take: only that part is lost.
-void logDropped(const std::string& path, const std::string& what, const std::string& why) {
-    Log::Error("The preference file " + path + " has " + what + " (" + why +
-               "): dropped it, every other key loads");
-}
-
-// The value of `entry` in `section`, or nothing with the reason when it is not one.
-std::optional<Value> readValue(const std::string& section, const nlohmann::json& entry, std::string& why) {
-    if (section == "ints") {
-        if (!entry.is_number_integer()) {
-            why = "not an integer";
-            return std::nullopt;
-        }
-        if (entry.is_number_unsigned()
-                ? entry.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
-                : entry.get<long long>() >= INT_MIN && entry.get<long long>() <= INT_MAX)
-            return static_cast<int>(entry.get<long long>());
-        why = "out of the range of an int";
-        return std::nullopt;
-    }
-    if (section == "floats") {
-        if (!entry.is_number()) {
-            why = "not a number";
-            return std::nullopt;
-        }
-        // Checked as a double: converting an out-of-range double to float is undefined. The shortest
-        // decimal of the largest float reads back a little above it as a double, and still means it: every
-        // double below the midpoint between the largest float and 2^128 rounds to the largest float.
-        const double d = entry.get<double>();
-        constexpr float largest = std::numeric_limits<float>::max();
-        const double roundsToLargest = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
-        if (std::isfinite(d) && std::fabs(d) < roundsToLargest) {
-            if (std::fabs(d) <= static_cast<double>(largest)) return static_cast<float>(d);
-            return d > 0 ? largest : -largest;
-        }
-        why = "out of the range of a float";
-        return std::nullopt;
-    }
-    if (!entry.is_string()) {
-        why = "not a string";
-        return std::nullopt;
-    }
-    return entry.get<std::string>();
-}
-
-// The store's values from a file's text, or nothing with the reason when the text is not a store at all
-// (not JSON, or not an object). Inside the object, a section or a value the store cannot take is dropped
-// with one line naming it, and the rest loads.
-std::optional<Values> parse(const std::string& path, const std::string& text, std::string& reason) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        reason = "not valid JSON";
-        return std::nullopt;
-    }
-    if (!root.is_object()) {
-        reason = "not a JSON object";
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [section, entries] : root.items()) {
-        if (section != "ints" && section != "floats" && section != "strings") {
-            logDropped(path, "an unknown section \"" + section + "\"",
-                       "only ints, floats and strings are kept");
-            continue;
-        }
-        if (!entries.is_object()) {
-            logDropped(path, "a section \"" + section + "\"", "not an object");
-            continue;
-        }
-        for (const auto& [key, entry] : entries.items()) {
-            const std::string name = "the key \"" + section + "." + key + "\"";
-            std::string why;
-            std::optional<Value> value = readValue(section, entry, why);
-            if (!value) {
-                logDropped(path, name, why);
-            } else if (!values.emplace(key, std::move(*value)).second) {
-                logDropped(path, name, "the key is already in another section");
-            }
-        }
-    }
-    return values;
-}
-
-std::string serialize(const Values& values) {
-    nlohmann::json root = {{"ints", nlohmann::json::object()},
-                           {"floats", nlohmann::json::object()},
-                           {"strings", nlohmann::json::object()}};
-    for (const auto& [key, value] : values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            root["ints"][key] = *i;
-        } else if (const float* f = std::get_if<float>(&value)) {
-            root["floats"][key] = shortestDouble(*f);
-        } else {
-            root["strings"][key] = std::get<std::string>(value);
-        }
-    }
-    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 // The file a path finally names: a link, or a chain of them, is followed, so that writing replaces the
@@ -174,6 +78,30 @@ bool readOnly(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return false;
     return (st.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0;
+}
+
+// The file now at `target`, which the store wrote or read as good, becomes "<target>.bak", by a second
+// link to it, so that the file stays in place at every moment. A file system without hard links gets a
+// copy, written the same safe way. Failing to keep a backup loses only the backup.
+void keepBackup(const std::string& target) {
+    if (RegularFile::KindOf(target) != RegularFile::Kind::Regular) return;
+    const std::string backup = target + ".bak";
+    const std::string temporary = backup + ".tmp";
+    ::unlink(temporary.c_str());
+    if (::link(target.c_str(), temporary.c_str()) != 0) {
+        std::string reason;
+        const std::optional<std::string> text = RegularFile::Read(target, kMaxFileBytes, reason);
+        const int fd = text ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+        if (fd < 0) return;
+        const bool whole =
+            ::write(fd, text->data(), text->size()) == static_cast<ssize_t>(text->size()) && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!whole) {
+            ::unlink(temporary.c_str());
+            return;
+        }
+    }
+    if (::rename(temporary.c_str(), backup.c_str()) != 0) ::unlink(temporary.c_str());
 }
 
 // Creates the folder when missing, writes `text` to a temporary file beside the file `path` names (through
@@ -213,6 +141,7 @@ std::optional<std::string> writeAtomically(const std::string& path, const std::s
         return reason;
     }
     ::close(fd);
+    keepBackup(target);
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const std::string reason = "cannot rename " + temporary + ": " + errorText(errno);
         ::unlink(temporary.c_str());
@@ -231,7 +160,11 @@ std::optional<std::string> writeAtomically(const std::string& path, const std::s
 void writeThrough() {
     Store& s = store();
     if (s.path.empty()) return;
-    if (auto failure = writeAtomically(s.path, serialize(s.values))) {
+    if (s.batchDepth > 0) {
+        s.batchPending = true;
+        return;
+    }
+    if (auto failure = writeAtomically(s.path, PreferenceFile::Write(s.values))) {
         if (!s.writeFailing)
             Log::Error("Cannot write the preference file " + s.path + " (" + *failure +
                        "); preferences are kept in memory only");
@@ -250,59 +183,13 @@ std::string asideName(const std::string& path) {
     }
 }
 
-bool readWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    text = buffer.str();
-    return true;
-}
-
-// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF): JSON
-// holds nothing else, and anything else would be written altered and read back as another text.
-bool isUtf8(const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            point = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            point = point << 6 | (next & 0x3F);
-        }
-        if ((length == 3 && point < 0x800) || (length == 4 && (point < 0x10000 || point > 0x10FFFF)) ||
-            (point >= 0xD800 && point <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // False, with one log line, when the key or the text cannot be stored as they are.
 bool storable(const std::string& key, const std::string* text) {
-    if (!isUtf8(key)) {
+    if (!IsUtf8(key)) {
         Log::Error("A preference key that is not valid UTF-8 cannot be stored; it was not stored");
         return false;
     }
-    if (text && !isUtf8(*text)) {
+    if (text && !IsUtf8(*text)) {
         Log::Error("Preference " + key + " cannot hold text that is not valid UTF-8; it was not stored");
         return false;
     }
@@ -311,16 +198,64 @@ bool storable(const std::string& key, const std::string* text) {
 
 void set(const std::string& key, Value value, Trace::Value traced) {
     if (!storable(key, std::get_if<std::string>(&value))) return;
-    store().values[key] = std::move(value);
+    Store& s = store();
+    s.values[key] = std::move(value);
+    if (s.batchDepth > 0) {
+        // Traced once the batch's one write has been made, as every set is traced after its write.
+        s.batchPending = true;
+        s.batchTraces.emplace_back(key, std::move(traced));
+        return;
+    }
     writeThrough();
     Trace::Record("prefs", {{"key", key}, {"value", std::move(traced)}});
 }
 
+const char* typeName(const Value& value) {
+    return std::holds_alternative<int>(value)     ? "an int"
+           : std::holds_alternative<float>(value) ? "a float"
+                                                  : "a string";
+}
+
+// The value under `key` when it has the type T. A key that holds another type answers nothing, and says so
+// once: a level saved as a float must not restart the game without a word.
 template <class T>
 const T* find(const std::string& key) {
-    const Values& values = store().values;
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+    Store& s = store();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return nullptr;
+    const T* value = std::get_if<T>(&it->second);
+    if (!value && s.mismatchReported.insert(key).second)
+        Log::Error("Preference " + key + " holds " + typeName(it->second) + ", not " + typeName(Value(T{})) +
+                   ": the default is used");
+    return value;
+}
+
+}  // namespace
+
+namespace {
+
+enum class Loaded { Absent, Good, Damaged, Unreadable };
+
+// Reads `path` into `content`. Damaged: the text is not a store, or its checksum does not match
+// (`content` is empty in the first case); `reason` says which.
+Loaded load(const std::string& path, std::optional<PreferenceFileContent>& content, std::string& reason) {
+    const RegularFile::Kind kind = RegularFile::KindOf(path);
+    if (kind == RegularFile::Kind::Absent) return Loaded::Absent;
+    const std::optional<std::string> text = RegularFile::Read(path, kMaxFileBytes, reason);
+    if (!text) return Loaded::Unreadable;
+    content = PreferenceFile::Read(*text, reason);
+    if (!content) return Loaded::Damaged;
+    if (!content->checksumMatches) {
+        reason = "its checksum does not match its values";
+        return Loaded::Damaged;
+    }
+    return Loaded::Good;
+}
+
+void take(const std::string& path, PreferenceFileContent& content) {
+    for (const std::string& what : content.dropped)
+        Log::Error("The preference file " + path + " has " + what + ": dropped it, every other key loads");
+    store().values = std::move(content.values);
 }
 
 }  // namespace
@@ -329,34 +264,47 @@ bool Preferences::Open(const std::string& path) {
     Close();
     if (path.empty()) return true;
     Store& s = store();
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (fs::exists(status)) {
-        std::string text;
-        if (!fs::is_regular_file(status) || !readWhole(path, text)) {
-            Log::Error("Cannot read the preference file " + path + "; preferences are kept in memory only");
+    std::optional<PreferenceFileContent> content;
+    std::string reason;
+    const Loaded loaded = load(path, content, reason);
+    if (loaded == Loaded::Unreadable) {
+        Log::Error("Cannot read the preference file " + path + " (" + reason +
+                   "); preferences are kept in memory only");
+        return false;
+    }
+    if (loaded == Loaded::Good) {
+        take(path, *content);
+        if (const std::string target = linkTarget(path).value_or(path); readOnly(target)) {
+            Log::Error("The preference file " + path +
+                       " is read-only: it was read, and changes are kept in memory only");
+            s.writeFailing = true;  // the first failed write has nothing new to say
+        }
+    } else if (loaded == Loaded::Damaged) {
+        // Through a link, the file it points to goes aside and the link stays for the next write.
+        const std::string moved = linkTarget(path).value_or(path);
+        const std::string aside = asideName(moved);
+        if (::rename(moved.c_str(), aside.c_str()) != 0) {
+            Log::Error("The preference file " + path + " is corrupt (" + reason +
+                       ") and cannot be moved aside (" + errorText(errno) +
+                       "); preferences are kept in memory only");
             return false;
         }
-        std::string reason;
-        if (auto values = parse(path, text, reason)) {
-            s.values = std::move(*values);
-            if (const std::string target = linkTarget(path).value_or(path); readOnly(target)) {
-                Log::Error("The preference file " + path +
-                           " is read-only: it was read, and changes are kept in memory only");
-                s.writeFailing = true;  // the first failed write has nothing new to say
-            }
+        const std::string said =
+            "The preference file " + path + " is corrupt (" + reason + "): moved it aside to " + aside;
+        const std::string backupPath = moved + ".bak";
+        std::optional<PreferenceFileContent> backup;
+        std::string backupReason;
+        const Loaded backupLoaded = load(backupPath, backup, backupReason);
+        if (backupLoaded == Loaded::Good) {
+            Log::Error(said + " and loaded its backup " + backupPath);
+            take(backupPath, *backup);
+        } else if (content) {
+            // Both are damaged, but the newer one still reads: what it holds is the best left.
+            Log::Error(said + "; its backup is unusable too, so the values it still holds are kept");
+            take(aside, *content);
         } else {
-            // Through a link, the file it points to goes aside and the link stays for the next write.
-            const std::string moved = linkTarget(path).value_or(path);
-            const std::string aside = asideName(moved);
-            if (::rename(moved.c_str(), aside.c_str()) != 0) {
-                Log::Error("The preference file " + path + " is corrupt (" + reason +
-                           ") and cannot be moved aside (" + errorText(errno) +
-                           "); preferences are kept in memory only");
-                return false;
-            }
-            Log::Error("The preference file " + path + " is corrupt (" + reason + "): moved it aside to " +
-                       aside + " and started from defaults");
+            Log::Error(said + " and started from defaults" +
+                       (backupLoaded == Loaded::Absent ? "" : " (its backup is unusable too)"));
         }
     }
     s.path = path;
@@ -368,6 +316,24 @@ void Preferences::Close() {
     s.values.clear();
     s.path.clear();
     s.writeFailing = false;
+    s.batchDepth = 0;
+    s.batchPending = false;
+    s.batchTraces.clear();
+    s.mismatchReported.clear();
+}
+
+Preferences::Batch::Batch() {
+    ++store().batchDepth;
+}
+
+Preferences::Batch::~Batch() {
+    Store& s = store();
+    if (s.batchDepth == 0 || --s.batchDepth > 0 || !s.batchPending) return;
+    s.batchPending = false;
+    writeThrough();
+    std::vector<std::pair<std::string, Trace::Value>> traces = std::move(s.batchTraces);
+    s.batchTraces.clear();
+    for (auto& [key, value] : traces) Trace::Record("prefs", {{"key", key}, {"value", std::move(value)}});
 }
 
 const std::string& Preferences::Path() {
@@ -405,7 +371,7 @@ void Preferences::SetFloat(const std::string& key, float value) {
                        "; it was not stored");
         return;
     }
-    set(key, value, shortestDouble(value));
+    set(key, value, PreferenceFile::ShortestDouble(value));
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {

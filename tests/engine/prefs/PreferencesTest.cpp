@@ -1,6 +1,7 @@
 #include "engine/prefs/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -105,7 +106,9 @@ TEST_F(PreferencesTest, EverySetAndDeleteIsInTheFileAtOnce) {
     Preferences::DeleteKey("Speed");
     EXPECT_FALSE(fileJson()["floats"].contains("Speed"));
     Preferences::DeleteAll();
-    EXPECT_EQ(fileJson(), json::parse(R"({"ints": {}, "floats": {}, "strings": {}})"));
+    json emptied = fileJson();
+    emptied.erase("checksum");
+    EXPECT_EQ(emptied, json::parse(R"({"ints": {}, "floats": {}, "strings": {}})"));
     EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
 }
 
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CorruptPreferences,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // One part of an otherwise good file that the store cannot take: `fragment` goes into `section` (empty:
-// at the top), and `dropped` is the name the log line gives it.
+// at the top; "after": behind the file's last brace), and `dropped` is the name the log line gives it.
 struct BadValueCase {
     const char* name;
     const char* section;
@@ -187,7 +190,7 @@ class OneBadValue : public PreferencesTest, public ::testing::WithParamInterface
         std::string top = std::string(c.section).empty() ? std::string(", ") + c.fragment : "";
         return R"({"ints": {"CurrentLevel": 7, "PlayerEarnings": 300)" + in("ints") +
                R"(}, "floats": {"Music": 0.5)" + in("floats") + R"(}, "strings": {"Name": "Ann")" +
-               in("strings") + "}" + top + "}";
+               in("strings") + "}" + top + "}" + (std::string(c.section) == "after" ? c.fragment : "");
     }
 };
 
@@ -216,19 +219,28 @@ TEST_P(OneBadValue, LosesOnlyItsOwnKeyWithOneLineNamingItAndEveryOtherKeyLoads) 
 
 INSTANTIATE_TEST_SUITE_P(
     Values, OneBadValue,
-    ::testing::Values(BadValueCase{"FloatBeyondFloat", "floats", R"("Volume": 1e39)", "floats.Volume"},
-                      BadValueCase{"FloatBeyondDouble", "floats", R"("Volume": -1e300)", "floats.Volume"},
-                      BadValueCase{"NullAmongFloats", "floats", R"("Volume": null)", "floats.Volume"},
-                      BadValueCase{"IntOf2To31", "ints", R"("Big": 2147483648)", "ints.Big"},
-                      BadValueCase{"IntBelowIntMin", "ints", R"("Big": -2147483649)", "ints.Big"},
-                      BadValueCase{"IntBeyondLongLong", "ints", R"("Big": 18446744073709551615)", "ints.Big"},
-                      BadValueCase{"StringAmongInts", "ints", R"("Big": "3")", "ints.Big"},
-                      BadValueCase{"FractionAmongInts", "ints", R"("Big": 3.5)", "ints.Big"},
-                      BadValueCase{"ObjectAmongStrings", "strings", R"("Save": {"a": 1})", "strings.Save"},
-                      BadValueCase{"KeyInTwoSections", "strings", R"("CurrentLevel": "x")",
-                                   "strings.CurrentLevel"},
-                      BadValueCase{"UnknownSection", "", R"("bools": {"Sound": true})", "bools"},
-                      BadValueCase{"UnknownSectionNotAnObject", "", R"("bools": 1)", "bools"}),
+    ::testing::Values(
+        BadValueCase{"FloatBeyondFloat", "floats", R"("Volume": 1e39)", "floats.Volume"},
+        BadValueCase{"FloatBeyondDouble", "floats", R"("Volume": -1e300)", "floats.Volume"},
+        BadValueCase{"NullAmongFloats", "floats", R"("Volume": null)", "floats.Volume"},
+        BadValueCase{"IntOf2To31", "ints", R"("Big": 2147483648)", "ints.Big"},
+        BadValueCase{"IntBelowIntMin", "ints", R"("Big": -2147483649)", "ints.Big"},
+        BadValueCase{"IntBeyondLongLong", "ints", R"("Big": 18446744073709551615)", "ints.Big"},
+        BadValueCase{"StringAmongInts", "ints", R"("Big": "3")", "ints.Big"},
+        BadValueCase{"FractionAmongInts", "ints", R"("Big": 3.5)", "ints.Big"},
+        BadValueCase{"ObjectAmongStrings", "strings", R"("Save": {"a": 1})", "strings.Save"},
+        BadValueCase{"KeyInTwoSections", "strings", R"("CurrentLevel": "x")", "strings.CurrentLevel"},
+        BadValueCase{"FloatBeyondAnyNumber", "floats", R"("Volume": 1e400)", "floats.Volume"},
+        BadValueCase{"IntBeyondAnyNumber", "ints", R"("Big": 1e400)", "ints.Big"},
+        BadValueCase{"TextNotUtf8", "strings", "\"Save\": \"B\xffob\"", "strings.Save"},
+        BadValueCase{"TextWithAControlByte", "strings", "\"Save\": \"a\x01b\"", "strings.Save"},
+        BadValueCase{"TextWithALoneSurrogate", "strings", R"("Save": "\ud800")", "strings.Save"},
+        BadValueCase{"KeyNotUtf8", "ints", "\"B\xc0\xafig\": 3", "ints.B??ig"},
+        BadValueCase{"DuplicateKeyKeepsTheFirst", "ints", R"("CurrentLevel": 1)", "ints.CurrentLevel"},
+        BadValueCase{"SecondSectionOfOneType", "", R"("ints": {"Extra": 3})", "second section"},
+        BadValueCase{"BytesAfterTheEnd", "after", "}}garbage", "after its end"},
+        BadValueCase{"UnknownSection", "", R"("bools": {"Sound": true})", "bools"},
+        BadValueCase{"UnknownSectionNotAnObject", "", R"("bools": 1)", "bools"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PreferencesTest, ASectionThatIsNotAnObjectLosesOnlyItselfWithOneLine) {
@@ -410,6 +422,132 @@ TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedSoEveryStoredKeyReadsBackAsSet
     EXPECT_EQ(Preferences::GetString("Name"), "Ann");
     EXPECT_EQ(Preferences::GetString("Ring"), "\xf0\x9f\x92\x8d");
     EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+// A store written by this version, three writes deep: the file holds level 3 with 100 earnings and a name,
+// and its backup the write before (level 3, 60 earnings).
+class BackedUpPreferences : public PreferencesTest {
+  protected:
+    BackedUpPreferences() {
+        Preferences::Open(file.string());
+        Preferences::SetInt("CurrentLevel", 3);
+        Preferences::SetInt("PlayerEarnings", 60);
+        Preferences::SetInt("PlayerEarnings", 100);
+        Preferences::Close();
+        saved = readText(file);
+    }
+    // `saved` with the first `find` after `from` replaced by `by`.
+    std::string Edited(const std::string& find, const std::string& by) const {
+        std::string text = saved;
+        const auto at = text.find(find);
+        EXPECT_NE(at, std::string::npos) << find;
+        if (at != std::string::npos) text.replace(at, find.size(), by);
+        return text;
+    }
+    std::string saved;
+};
+
+TEST_F(BackedUpPreferences, EveryWriteKeepsTheFileBeforeItAsTheBackup) {
+    const json backup = json::parse(readText(file.string() + ".bak"));
+    EXPECT_EQ(backup["ints"]["CurrentLevel"], 3);
+    EXPECT_EQ(backup["ints"]["PlayerEarnings"], 60);
+    EXPECT_TRUE(json::parse(saved).contains("checksum"));
+    EXPECT_FALSE(fs::exists(file.string() + ".bak.tmp"));
+}
+
+TEST_F(BackedUpPreferences, ADamagedFileIsMovedAsideAndItsBackupLoadsWithOneLine) {
+    struct Damage {
+        const char* name;
+        std::string text;
+    };
+    const std::string checksum = json::parse(saved)["checksum"];
+    for (const Damage& d :
+         {Damage{"a value changed", Edited("100", "900")},
+          Damage{"a digit of the checksum",
+                 Edited(checksum.substr(6, 1) + checksum.substr(7),
+                        checksum.substr(6, 1) == "0" ? "1" + checksum.substr(7) : "0" + checksum.substr(7))},
+          Damage{"a key renamed", Edited("CurrentLevel", "CurrentLeveL")},
+          Damage{"cut short", saved.substr(0, saved.size() / 2)}, Damage{"not JSON", "\x7f" + saved},
+          Damage{"emptied", ""}}) {
+        Preferences::Close();
+        fs::remove(file.string() + ".corrupt-1");
+        writeText(file, d.text);
+        log.Clear();
+        ASSERT_TRUE(Preferences::Open(file.string())) << d.name;
+        EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 3) << d.name;
+        EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 60) << d.name;
+        ASSERT_EQ(log.Lines().size(), 1u) << d.name;
+        EXPECT_NE(log.Lines()[0].find(file.string() + ".bak"), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(file.string() + ".corrupt-1"), std::string::npos) << log.Lines()[0];
+        EXPECT_EQ(readText(file.string() + ".corrupt-1"), d.text) << d.name;
+    }
+}
+
+TEST_F(BackedUpPreferences, ASpaceOrLineBreakDamagedChangesNothing) {
+    writeText(file, Edited("\n  \"ints\"", " \t\"ints\""));
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 100);
+    EXPECT_TRUE(log.Empty()) << log.Lines()[0];
+}
+
+TEST_F(BackedUpPreferences, OnlyWhenTheBackupIsUnusableTooDoesTheStoreStartAfresh) {
+    // The newer file still reads but fails its checksum: its values are the best left, and are kept.
+    writeText(file.string() + ".bak", "{");
+    writeText(file, Edited("100", "900"));
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 900);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    // Nothing reads in either: defaults, said once.
+    Preferences::Close();
+    log.Clear();
+    writeText(file, "{\"ints\": ");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_FALSE(Preferences::HasKey("CurrentLevel"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("started from defaults"), std::string::npos) << log.Lines()[0];
+}
+
+TEST_F(PreferencesTest, SetsInABatchReachTheFileInOneWriteWhenTheOutermostBatchEnds) {
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    Preferences::SetInt("CurrentLevel", 1);
+    {
+        Preferences::Batch outer;
+        Preferences::SetInt("CurrentLevel", 2);
+        {
+            Preferences::Batch inner;
+            Preferences::SetInt("PlayerEarnings", 50);
+        }
+        EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 50);  // seen at once in memory
+        EXPECT_EQ(fileJson()["ints"]["CurrentLevel"], 1);      // not yet on disk
+        EXPECT_FALSE(fileJson()["ints"].contains("PlayerEarnings"));
+    }
+    EXPECT_EQ(fileJson()["ints"]["CurrentLevel"], 2);
+    EXPECT_EQ(fileJson()["ints"]["PlayerEarnings"], 50);
+    // One write: the backup is the file from before the batch.
+    EXPECT_EQ(json::parse(readText(file.string() + ".bak"))["ints"]["CurrentLevel"], 1);
+}
+
+TEST_F(PreferencesTest, AKeyReadWithAGetterOfAnotherTypeIsSaidOnce) {
+    writeText(file, R"({"floats": {"CurrentLevel": 5}})");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel", 1), 1);
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel", 1), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("CurrentLevel holds a float"), std::string::npos) << log.Lines()[0];
+}
+
+TEST_F(PreferencesTest, SomethingOtherThanARegularFileIsRefusedAtOnceWithOneLine) {
+    const fs::path fifo = folder / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const fs::path& path : {fifo, fs::path("/dev/zero")}) {
+        log.Clear();
+        EXPECT_FALSE(Preferences::Open(path.string())) << path;
+        ASSERT_EQ(log.Lines().size(), 1u) << path;
+        EXPECT_NE(log.Lines()[0].find(path.string()), std::string::npos) << log.Lines()[0];
+        Preferences::SetInt("CurrentLevel", 2);  // memory only: nothing is written into it
+        EXPECT_EQ(fs::status(path).type(), path == fifo ? fs::file_type::fifo : fs::file_type::character);
+    }
 }
 
 TEST_F(PreferencesTest, EverySetIsTraced) {
