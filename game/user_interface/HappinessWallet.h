@@ -48,6 +48,8 @@ class HappinessWallet final : public Quillon::Services::Collectables::ICollectab
     // Adds `amount` up to the ceiling; a gain always leaves happiness at 1 or more. The slider is tweened
     // whatever `isNeededAnimation` says.
     void Add(int amount, bool isNeededAnimation) override;
+    // Happiness is not saved: banking adds at once.
+    void Bank(int amount) override { Add(amount, false); }
     // Hides the meter.
     void Reset() override;
 

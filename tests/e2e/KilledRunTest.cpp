@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "support/GameProcess.h"
 
@@ -45,5 +46,60 @@ TEST(KilledRun, TheSharedPreferenceFileAlwaysLoadsAndProgressNeverGoesBack) {
     }
     EXPECT_GT(killed, 0) << "no run was killed: every run ended before its moment";
 }
+
+// A game closed or killed on the completion card, before its count has shown the level's reward, keeps
+// the level and the whole reward: both are saved together at the completion. The reference run plays the
+// same seed through its card, which also shows that paying the reward out does not count it twice.
+struct StopOnTheCard {
+    const char* name;
+    bool killed;
+};
+void PrintTo(const StopOnTheCard& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StoppedOnTheCard : public ::testing::TestWithParam<StopOnTheCard> {};
+
+TEST_P(StoppedOnTheCard, KeepsTheNextLevelAndTheWholeReward) {
+    Testing::TempDir dir;
+    const std::string whole = dir.File("whole.json");
+    const std::string wholeTrace = dir.File("whole.jsonl");
+    auto reference = Testing::RunGame({"--headless", "--autoplay", "--seed", "1", "--levels", "1", "--prefs",
+                                       whole, "--trace", wholeTrace});
+    ASSERT_EQ(reference.status, 0) << reference.errors;
+    const int reward = Testing::StoredInt(whole, "PlayerEarnings").value_or(0);
+    ASSERT_GT(reward, 0);
+    const auto trace = Testing::ReadTrace(wholeTrace);
+    const auto completed = Testing::Lines(trace, "level", "result", "completed");
+    const auto paid = Testing::Lines(trace, "wallet", "resource", "PlayerEarnings");
+    ASSERT_FALSE(completed.empty());
+    ASSERT_FALSE(paid.empty());
+    EXPECT_EQ(paid.back().Get("amount"), std::to_string(reward)) << "the card shows what is saved";
+    ASSERT_GT(paid.front().t, completed.front().t + 1.0) << "the card takes its time before it pays";
+
+    const std::string prefs = dir.File("prefs.json");
+    const std::string runTrace = dir.File("run.jsonl");
+    const std::string stopAt = std::to_string(completed.front().t + 0.1);
+    std::vector<std::string> args{"--headless", "--autoplay", "--seed", "1",       "--seconds",
+                                  stopAt,       "--prefs",    prefs,    "--trace", runTrace};
+    if (GetParam().killed) {
+        args[5] = "600";
+        // The level's number is traced once it is on disk: the process dies right after that write.
+        auto run = Testing::RunGameKilledWhenTraced(args, runTrace, R"("key":"CurrentLevel")");
+        EXPECT_EQ(run.status, 128 + 9) << run.errors;
+    } else {
+        auto run = Testing::RunGame(args);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_TRUE(
+            Testing::Lines(Testing::ReadTrace(runTrace), "wallet", "resource", "PlayerEarnings").empty())
+            << "the run ended before the card paid anything out";
+    }
+    EXPECT_EQ(Testing::StoredInt(prefs, "CurrentLevel"), 2);
+    EXPECT_EQ(Testing::StoredInt(prefs, "PlayerEarnings"), reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoppedOnTheCard,
+                         ::testing::Values(StopOnTheCard{"Quit", false}, StopOnTheCard{"Killed", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -42,8 +42,33 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
     return RunGameKilledAfter(arguments, -1, environment);
 }
 
-GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
-                           const std::vector<std::string>& environment) {
+namespace {
+// Waits for the process: killed after `milliseconds` of real time (below 0: never), or as soon as
+// `traceFile` holds a line containing `marker` (when it is not empty).
+int waitFor(pid_t pid, int milliseconds, const std::string& traceFile, const std::string& marker) {
+    int status = 0;
+    if (!marker.empty()) {
+        for (;;) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return status;
+            std::ifstream in(traceFile);
+            std::stringstream seen;
+            seen << in.rdbuf();
+            if (seen.str().find(marker) != std::string::npos) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        kill(pid, SIGKILL);
+    } else if (milliseconds >= 0) {
+        // Killed at that moment unless it ended before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        kill(pid, SIGKILL);
+    }
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+GameRun runGame(const std::vector<std::string>& arguments, int milliseconds, const std::string& traceFile,
+                const std::string& marker, const std::vector<std::string>& environment) {
     GameRun run;
     // Runs may go side by side on threads of one test: each takes a number of its own.
     static std::atomic<int> s_runs{0};
@@ -66,15 +91,7 @@ GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int millis
     posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-        int status = 0;
-        bool ended = false;
-        if (milliseconds >= 0) {
-            // Killed at that moment unless it ended before.
-            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-            ended = waitpid(pid, &status, WNOHANG) == pid;
-            if (!ended) kill(pid, SIGKILL);
-        }
-        if (!ended) waitpid(pid, &status, 0);
+        const int status = waitFor(pid, milliseconds, traceFile, marker);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -85,6 +102,17 @@ GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int millis
     std::error_code ec;
     fs::remove(errorFile, ec);
     return run;
+}
+}  // namespace
+
+GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
+                           const std::vector<std::string>& environment) {
+    return runGame(arguments, milliseconds, "", "", environment);
+}
+
+GameRun RunGameKilledWhenTraced(const std::vector<std::string>& arguments, const std::string& traceFile,
+                                const std::string& text) {
+    return runGame(arguments, -1, traceFile, text, {});
 }
 
 std::string TraceLine::Get(const std::string& field) const {

@@ -20,6 +20,11 @@ GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std
 GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
                            const std::vector<std::string>& environment = {});
 
+// The same, but the process is killed with SIGKILL as soon as its trace file (named among the arguments)
+// holds a line containing `text`, unless it ended before.
+GameRun RunGameKilledWhenTraced(const std::vector<std::string>& arguments, const std::string& traceFile,
+                                const std::string& text);
+
 // One line of a trace file: its kind and its fields as JSON text, plus a lookup of string/number fields.
 struct TraceLine {
     double t = 0.0;

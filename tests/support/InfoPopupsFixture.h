@@ -57,6 +57,7 @@ class JournalWallet final : public Quillon::Services::Collectables::ICollectable
         if (onCompleted) onCompleted();
     }
     void Reset() override {}
+    void Bank(int value) override { note("bank " + std::to_string(value)); }
 
     // The icons of the last flight arrive: the amount is added and the flight's continuation runs.
     void Land() {

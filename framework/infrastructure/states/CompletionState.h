@@ -3,6 +3,9 @@
 #include "framework/infrastructure/states/OutcomeStateBase.h"
 #include "game/user_interface/level_outcomes/completion/LevelCompletionPopup.h"
 
+namespace Quillon::Services::Collectables {
+class ICollectableService;
+}
 namespace Quillon::Services::Levels {
 class ILevelService;
 }
@@ -13,8 +16,9 @@ class ISessionDataService;
 namespace Quillon::Infrastructure::States {
 
 // A completed level: the publisher hears it with the number just played, the completion popup opens, and
-// only then the saved number moves on and the session remembers that the next start follows a
-// completion. The number rises before the popup has paid out any earnings.
+// only then, in one write, the level's reward is banked in the earnings wallet, the saved number moves on
+// and the session remembers that the next start follows a completion. The popup's count and flight then
+// show a reward that is saved already.
 class CompletionState final
     : public OutcomeStateBase<::Gameplay::UserInterface::LevelOutcomes::Completion::LevelCompletionPopup> {
   public:
@@ -23,6 +27,9 @@ class CompletionState final
     void Enter() override;
 
   private:
+    int reward() const;
+
+    Services::Collectables::ICollectableService* _collectables;
     Services::Levels::ILevelService* _levelService;
     Services::SessionData::ISessionDataService* _sessionDataService;
 };

@@ -57,11 +57,19 @@ void CollectableWallet::SetActive(bool value) {
 }
 
 void CollectableWallet::Set(int amount) {
+    m_Banked = 0;
     change(amount);
+}
+
+void CollectableWallet::Bank(int amount) {
+    if (amount <= 0) return;
+    m_Banked = IntExtension::ClampedSum(m_Banked, amount);
+    _collectableSaver.SetCollectable(CollectableType(), IntExtension::ClampedSum(m_Amount, m_Banked));
 }
 
 void CollectableWallet::Add(int amount, bool isNeededAnimation) {
     if (isNeededAnimation) _animator.PlayAmountAnimation();
+    if (amount > 0) m_Banked -= std::min(amount, m_Banked);
     // A gain adds exactly, debt or not; a loss stops at 0 and never deepens a debt.
     const int sum = IntExtension::ClampedSum(m_Amount, amount);
     const int next = amount >= 0 ? sum : std::max(std::min(m_Amount, 0), sum);
@@ -122,7 +130,7 @@ void CollectableWallet::change(int amount) {
 }
 
 void CollectableWallet::updateAmount(int amount) {
-    _collectableSaver.SetCollectable(CollectableType(), amount);
+    _collectableSaver.SetCollectable(CollectableType(), IntExtension::ClampedSum(amount, m_Banked));
     updateDisplay(amount);
 }
 

@@ -18,7 +18,9 @@ class ICollectableWalletComponentProvider;
 // the resource's name and shown in the short number format, until Reset; every icon's share is a change
 // of its own. The amount may go negative through Set and Remove. Add never takes a balance of 0 or more
 // below 0, and leaves a negative balance no lower than it was; a gain always adds exactly, so a debt is
-// paid off by what comes in, however many icons carry it.
+// paid off by what comes in, however many icons carry it. A banked amount is saved before it is shown
+// (a level's reward, saved with the level at its completion); the gains that show it draw it down, so the
+// saved amount never falls back below it; Set forgets it.
 class CollectableWallet final : public ICollectableWallet {
   public:
     CollectableWallet(ICollectableWalletComponentProvider& collectableWalletComponents,
@@ -39,6 +41,8 @@ class CollectableWallet final : public ICollectableWallet {
     // Pays even into debt; `onCompleted` runs once after the burst's last icon has ended.
     void Remove(int amount, std::function<void()> onCompleted, Engine::Sprite* icon) override;
     void Add(int amount, bool isNeededAnimation) override;
+    // The saved amount runs ahead of the shown one by what is banked, until gains have shown it all.
+    void Bank(int amount) override;
     // Stops persisting and redrawing.
     void Reset() override;
 
@@ -51,6 +55,7 @@ class CollectableWallet final : public ICollectableWallet {
     ICollectableWalletComponentProvider& _componentProvider;
     CollectableWalletAnimator _animator;
     int m_Amount = 0;
+    int m_Banked = 0;  // saved already, not yet shown
 };
 
 }  // namespace Quillon::Services::Collectables

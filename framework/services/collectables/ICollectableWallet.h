@@ -32,6 +32,10 @@ class ICollectableWallet : public virtual IWalletAddable, public virtual Resetta
     virtual bool TryToRemove(int amount) = 0;
     // Pays unconditionally.
     virtual void Remove(int amount, std::function<void()> onCompleted, Engine::Sprite* icon) = 0;
+    // Saves `amount` more at once while the wallet still shows what it holds: the gains that follow (an
+    // animation paying the same amount out) draw the banked amount down instead of adding to what is saved.
+    // Nothing for 0 or less.
+    virtual void Bank(int amount) = 0;
 };
 
 }  // namespace Quillon::Services::Collectables

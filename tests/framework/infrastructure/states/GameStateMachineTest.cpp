@@ -72,6 +72,10 @@ class FakeWallet final : public Services::Collectables::ICollectableWallet {
         if (onCompleted) onCompleted();
     }
     void Reset() override {}
+    void Bank(int amount) override {
+        if (amount > 0)
+            journal.push_back(Services::Collectables::ToString(type) + " banked " + std::to_string(amount));
+    }
 
     eResource type;
     Journal& journal;

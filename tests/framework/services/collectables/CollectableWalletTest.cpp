@@ -192,6 +192,22 @@ TEST_F(BudgetWallet, EachLandingShareIsItsOwnWriteWithoutAPunch) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(BudgetWallet, ABankedAmountIsSavedAtOnceAndTheSharesThatShowItNeverSaveLess) {
+    Build(40);
+    wallet->Bank(23);
+    EXPECT_EQ(Stored(), 63);
+    EXPECT_EQ(wallet->Amount(), 40);
+    EXPECT_EQ(Shown(), "40");
+    wallet->AddWithAnimation(23, start, nullptr, nullptr);
+    RunSeconds(1.7);
+    EXPECT_EQ(writes, (std::vector<int>(11, 63)));  // the bank, then every share: never below what is banked
+    EXPECT_EQ(wallet->Amount(), 63);
+    EXPECT_EQ(Shown(), "63");
+    // Once shown, the bank is spent: the next gain adds on top.
+    wallet->Add(5, false);
+    EXPECT_EQ(Stored(), 68);
+}
+
 TEST_F(BudgetWallet, AGainPaysOffADebtTheSameHoweverManyIconsCarryIt) {
     for (int icons : {1, 3, 10}) {
         SCOPED_TRACE(std::to_string(icons) + " icons");
