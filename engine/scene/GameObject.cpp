@@ -17,8 +17,12 @@ float safeDivide(float a, float b) {
 }
 }  // namespace
 
+std::uint64_t GameObject::s_hierarchyVersion = 1;
+
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    ++s_hierarchyVersion;
+}
 
 void GameObject::updateHierarchyActivity() {
     const bool active = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
@@ -30,6 +34,7 @@ void GameObject::updateHierarchyActivity() {
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    ++s_hierarchyVersion;
     updateHierarchyActivity();
     RefreshActivity();
 }
@@ -60,6 +65,7 @@ std::string GameObject::Path() const {
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
+    ++s_hierarchyVersion;
     child->m_parent = this;
     m_children.push_back(std::move(child));
     // A tree shares one scene: one that already has this one's (none, while content is being built) keeps it.
@@ -89,6 +95,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         self = m_scene->DetachRoot(*this);
     }
     if (!self) return;  // a free object that nobody owns cannot be moved
+    ++s_hierarchyVersion;
     m_parent = nullptr;
     updateHierarchyActivity();
     Scene* scene = m_scene;
@@ -142,6 +149,8 @@ void GameObject::RefreshActivity() {
 
 void GameObject::addComponent(std::unique_ptr<Component> component) {
     component->Attach(*this);
+    m_lookups.clear();
+    ++s_hierarchyVersion;
     Component& ref = *component;
     m_components.push_back(std::move(component));
     if (m_scene && m_scene->Started()) ref.RefreshActivity();

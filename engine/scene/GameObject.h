@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -60,15 +61,27 @@ class GameObject {
     }
     void AddComponent(std::unique_ptr<Component> component) { addComponent(std::move(component)); }
 
+    // The first component that is a T, or null. The answer for each type asked is kept on the object
+    // until a component is added (components are never removed), so a repeated lookup is a scan of the
+    // few types this object was asked for, with no cast.
     template <class T>
     T* GetComponent() const {
+        const void* key = &lookupKey<T>;
+        for (const Lookup& entry : m_lookups)
+            if (entry.key == key) return static_cast<T*>(entry.found);
+        T* found = nullptr;
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        m_lookups.push_back(Lookup{key, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        if (!GetComponent<T>()) return out;
         for (auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
@@ -106,6 +119,11 @@ class GameObject {
     const std::shared_ptr<const ObjectSource>& Source() const { return m_source; }
     void SetSource(std::shared_ptr<const ObjectSource> source) { m_source = std::move(source); }
 
+    // A number that changes whenever any object anywhere gains a component, a child or a parent, is
+    // switched on or off, or is destroyed: what is worked out from the shape of the tree (lists of
+    // components below an object, sizes that follow parents) may be kept while it stays the same.
+    static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+
     // Scene plumbing.
     Scene* GetScene() const;
     void SetScene(Scene* scene) { m_scene = scene; }
@@ -118,10 +136,21 @@ class GameObject {
     template <class T>
     void collect(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (GetComponent<T>())
+            for (auto& c : m_components)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (auto& child : m_children) child->collect<T>(out, includeInactive);
     }
+
+    // One distinct address per type: the key of the lookups kept by GetComponent.
+    template <class T>
+    static inline const char lookupKey = 0;
+    struct Lookup {
+        const void* key;
+        void* found;
+    };
+
+    static std::uint64_t s_hierarchyVersion;
 
     std::string m_name;
     int m_layer = 0;
@@ -133,6 +162,7 @@ class GameObject {
     std::vector<std::unique_ptr<Component>> m_components;
     std::vector<std::unique_ptr<GameObject>> m_children;
     std::shared_ptr<const ObjectSource> m_source;
+    mutable std::vector<Lookup> m_lookups;
 };
 
 }  // namespace Engine

@@ -61,12 +61,25 @@ void Canvas::Refresh() {
     fitScreen();
     // Parents come before their children in this list, so a group arranges children already sized by
     // the group above it.
-    for (LayoutGroup* group : gameObject().GetComponentsInChildren<LayoutGroup>())
-        if (group->Enabled()) group->Arrange();
+    if (m_groupsVersion != GameObject::HierarchyVersion()) {
+        m_groups = gameObject().GetComponentsInChildren<LayoutGroup>();
+        m_groupsVersion = GameObject::HierarchyVersion();
+    }
+    for (LayoutGroup* group : m_groups)
+        if (group->Enabled()) group->Refresh();
 }
 
 void Canvas::RefreshAll(const Scene& scene) {
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
+    // The scene's active canvases, kept while the tree stays the same.
+    static const Scene* s_scene = nullptr;
+    static std::uint64_t s_version = 0;
+    static std::vector<Canvas*> s_canvases;
+    if (s_scene != &scene || s_version != GameObject::HierarchyVersion()) {
+        s_canvases = scene.FindObjectsOfType<Canvas>();
+        s_scene = &scene;
+        s_version = GameObject::HierarchyVersion();
+    }
+    for (Canvas* canvas : s_canvases)
         if (canvas->Enabled()) canvas->Refresh();
 }
 

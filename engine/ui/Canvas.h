@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
+class LayoutGroup;
 class Scene;
 
 // A screen-space overlay: the root of a tree of UI objects drawn over the 3D scene. A root canvas (one
@@ -11,7 +15,9 @@ class Scene;
 // factor, centred on the screen, scaled by the factor, so one canvas unit is `ScaleFactor()` pixels and
 // world positions below it are screen pixels. Canvases draw by ascending sorting order, ties in scene
 // order; a nested canvas draws with its root. The layout (canvas rectangle, then layout groups, parents
-// before children) is refreshed every frame and before every raycast.
+// before children) is refreshed every frame and before every raycast; a refresh re-arranges only the
+// groups whose inputs changed (see LayoutGroup), and the lists of canvases and groups it walks are kept
+// until the tree changes (GameObject::HierarchyVersion).
 class Canvas final : public Component {
   public:
     int sortingOrder = 0;
@@ -36,6 +42,8 @@ class Canvas final : public Component {
     void fitScreen();
 
     float m_scaleFactor = 1.0f;
+    std::vector<LayoutGroup*> m_groups;
+    std::uint64_t m_groupsVersion = 0;
 };
 
 }  // namespace Engine

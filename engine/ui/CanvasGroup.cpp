@@ -33,10 +33,6 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return everyGroup(object, [](const CanvasGroup& g) { return g.interactable; });
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    return everyGroup(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
-}
-
 void CanvasGroup::Fields(FieldVisitor& f) {
     f.Field("alpha", alpha);
     f.Field("interactable", interactable);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -36,45 +37,9 @@ GameObject* handlerObject(GameObject* from) {
     return nullptr;
 }
 
-struct Hit {
-    const Graphic* graphic = nullptr;
-    int sortingOrder = 0;
-};
-
-class RaycastWalk {
-  public:
-    explicit RaycastWalk(glm::vec2 point) : m_point(point) {}
-
-    void Visit(const GameObject& object, const Canvas* canvas, bool blocks) {
-        if (!object.ActiveSelf()) return;
-        if (const Canvas* own = object.GetComponent<Canvas>()) {
-            if (!own->Enabled()) return;
-            if (!canvas) canvas = own;
-        }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-            if (group->Enabled() && !group->blocksRaycasts) blocks = false;
-        if (canvas && blocks) {
-            for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-                if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
-                const RectTransform* rect = object.GetComponent<RectTransform>();
-                if (!rect || !rect->ContainsScreenPoint(m_point)) continue;
-                // Later in the walk is drawn later; a higher sorting order beats any walk position.
-                if (!m_best.graphic || canvas->sortingOrder >= m_best.sortingOrder)
-                    m_best = {graphic, canvas->sortingOrder};
-            }
-        }
-        for (const auto& child : object.Children()) Visit(*child, canvas, blocks);
-    }
-
-    GameObject* Result() const { return m_best.graphic ? &m_best.graphic->gameObject() : nullptr; }
-
-  private:
-    glm::vec2 m_point;
-    Hit m_best;
-};
-
 template <class Handler>
 bool hasHandler(const GameObject& object) {
+    if (!object.GetComponent<Handler>()) return false;
     for (const auto& component : object.Components())
         if (component->IsActiveAndEnabled() && dynamic_cast<const Handler*>(component.get())) return true;
     return false;
@@ -83,35 +48,49 @@ bool hasHandler(const GameObject& object) {
 // A raycast target as drawn this frame, with the object whose click handlers a tap on it would reach.
 struct Target {
     const RectTransform* rect = nullptr;
+    const Graphic* graphic = nullptr;
     int sortingOrder = 0;
     const GameObject* clickObject = nullptr;
 };
 
-// One walk of the scene under the raycast rules: every raycast target in drawing order, and every button
-// on an object that is drawn, in scene order.
-class TargetWalk {
+// The raycast rules, stated once for every question the event system answers: one walk of the scene
+// that finds every raycast target that is drawn, in drawing order, and every button on an object the
+// walk reaches, in scene order. A target is drawn when its object and every parent are switched on, it
+// is below a canvas with every canvas on the way enabled, and no enabled canvas group on it or above lets
+// raycasts through (blocksRaycasts off). Branches holding no canvas at all are skipped: nothing in them
+// can be hit.
+class DrawnWalk {
   public:
+    explicit DrawnWalk(const std::unordered_set<const GameObject*>& canvasBranches)
+        : m_canvasBranches(canvasBranches) {}
+
     void Visit(const GameObject& object, const Canvas* canvas, bool blocks, const GameObject* clickObject) {
         if (!object.ActiveSelf()) return;
+        if (!canvas && !m_canvasBranches.count(&object)) return;
         if (const Canvas* own = object.GetComponent<Canvas>()) {
             if (!own->Enabled()) return;
             if (!canvas) canvas = own;
         }
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-            if (group->Enabled() && !group->blocksRaycasts) blocks = false;
+        if (object.GetComponent<CanvasGroup>())
+            for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+                if (group->Enabled() && !group->blocksRaycasts) blocks = false;
         if (hasHandler<IPointerClickHandler>(object)) clickObject = &object;
-        if (canvas && blocks) {
+        if (canvas && blocks && object.GetComponent<Graphic>()) {
             const RectTransform* rect = object.GetComponent<RectTransform>();
             for (const Graphic* graphic : object.GetComponents<Graphic>())
                 if (rect && graphic->raycastTarget && graphic->IsActiveAndEnabled())
-                    targets.push_back(Target{rect, canvas->sortingOrder, clickObject});
+                    targets.push_back(Target{rect, graphic, canvas->sortingOrder, clickObject});
         }
-        for (Button* button : object.GetComponents<Button>()) buttons.push_back(button);
+        if (object.GetComponent<Button>())
+            for (Button* button : object.GetComponents<Button>()) buttons.push_back(button);
         for (const auto& child : object.Children()) Visit(*child, canvas, blocks, clickObject);
     }
 
     std::vector<Target> targets;
     std::vector<Button*> buttons;
+
+  private:
+    const std::unordered_set<const GameObject*>& m_canvasBranches;
 };
 
 // The targets bucketed by the screen cells their rectangles cover, topmost first in each cell, so that
@@ -188,10 +167,24 @@ bool contains(const GameObject& root, const GameObject* object) {
 
 }  // namespace
 
+const std::unordered_set<const GameObject*>& EventSystem::canvasBranches() const {
+    if (m_branchesVersion != GameObject::HierarchyVersion()) {
+        m_canvasBranches.clear();
+        for (const Canvas* canvas : m_scene.FindObjectsOfType<Canvas>(true))
+            for (const GameObject* o = &canvas->gameObject(); o && m_canvasBranches.insert(o).second;
+                 o = o->Parent()) {
+            }
+        m_branchesVersion = GameObject::HierarchyVersion();
+    }
+    return m_canvasBranches;
+}
+
 GameObject* EventSystem::raycast(glm::vec2 position) const {
-    RaycastWalk walk(position);
-    for (const auto& root : m_scene.Roots()) walk.Visit(*root, nullptr, true);
-    return walk.Result();
+    DrawnWalk walk(canvasBranches());
+    for (const auto& root : m_scene.Roots()) walk.Visit(*root, nullptr, true, nullptr);
+    const TargetGrid grid(std::move(walk.targets));
+    const Target* hit = grid.TopmostAt(position);
+    return hit ? &hit->graphic->gameObject() : nullptr;
 }
 
 GameObject* EventSystem::Raycast(glm::vec2 position) {
@@ -313,7 +306,7 @@ bool EventSystem::IsTappable(const Button& button) {
 
 std::vector<Button*> EventSystem::TappableButtons() {
     Canvas::RefreshAll(m_scene);
-    TargetWalk walk;
+    DrawnWalk walk(canvasBranches());
     for (const auto& root : m_scene.Roots()) walk.Visit(*root, nullptr, true, nullptr);
     const TargetGrid grid(std::move(walk.targets));
     std::vector<Button*> out;

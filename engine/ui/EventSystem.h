@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/ui/PointerEventData.h"
@@ -15,7 +17,8 @@ class Scene;
 
 // Routes pointer presses and releases on the screen to the UI of a scene. A raycast finds the topmost
 // graphic under a point among the raycast targets that are drawn: active and enabled, below an active
-// canvas, with no canvas group above that lets raycasts through. Drawing order: canvases by sorting
+// canvas, with no canvas group above that lets raycasts through (the rules are stated once, in the walk
+// in EventSystem.cpp that every question here takes). Drawing order: canvases by sorting
 // order (ties in scene order); within a canvas, children over their parent and later siblings over
 // earlier ones. Handlers are found from that graphic up through its parents (see PointerHandlers.h).
 //
@@ -67,9 +70,13 @@ class EventSystem {
     GameObject* raycast(glm::vec2 position) const;
     bool isTappable(const Button& button) const;
     bool inScene(const GameObject* object) const;
+    // Every object with a canvas on it or below, kept while the tree stays the same.
+    const std::unordered_set<const GameObject*>& canvasBranches() const;
 
     Scene& m_scene;
     std::map<int, Held> m_held;
+    mutable std::unordered_set<const GameObject*> m_canvasBranches;
+    mutable std::uint64_t m_branchesVersion = 0;
 };
 
 }  // namespace Engine

@@ -8,13 +8,45 @@
 
 namespace Engine {
 
+void LayoutGroup::activeChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
+    for (const auto& child : gameObject().Children())
+        if (child->ActiveSelf())
+            if (RectTransform* rect = child->GetComponent<RectTransform>()) out.push_back(rect);
+}
+
+void LayoutGroup::inputs(const std::vector<RectTransform*>& children, std::vector<float>& out) const {
+    out.clear();
+    const RectTransform* own = gameObject().GetComponent<RectTransform>();
+    const glm::vec2 size = own ? own->GetRect().Size() : glm::vec2(0.0f);
+    out.insert(out.end(), {size.x, size.y, static_cast<float>(padding.left),
+                           static_cast<float>(padding.right), static_cast<float>(padding.top),
+                           static_cast<float>(padding.bottom), spacing, static_cast<float>(childAlignment),
+                           childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                           childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f});
+    for (const RectTransform* child : children) {
+        const glm::vec2 values[5] = {child->Pivot(), child->AnchorMin(), child->AnchorMax(),
+                                     child->SizeDelta(), child->AnchoredPosition()};
+        for (const glm::vec2& v : values) out.insert(out.end(), {v.x, v.y});
+    }
+}
+
+void LayoutGroup::Refresh() {
+    activeChildren(m_scratchChildren);
+    inputs(m_scratchChildren, m_scratchInputs);
+    if (m_scratchChildren == m_arranged && m_scratchInputs == m_arrangedInputs) return;
+    Arrange();
+}
+
 void LayoutGroup::Arrange() {
     RectTransform& own = RectTransform::Require(gameObject());
     std::vector<RectTransform*> children;
-    for (const auto& child : gameObject().Children())
-        if (child->ActiveSelf())
-            if (RectTransform* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
-    if (children.empty()) return;
+    activeChildren(children);
+    if (children.empty()) {
+        m_arranged.clear();
+        inputs(m_arranged, m_arrangedInputs);
+        return;
+    }
 
     const glm::vec2 size = own.GetRect().Size();
     const glm::vec2 inner(size.x - static_cast<float>(padding.Horizontal()),
@@ -55,6 +87,8 @@ void LayoutGroup::Arrange() {
         const float inset = start[across] + (inner[across] - length) * align[across];
         child->SetInsetAndSizeFromParentEdge(edges[across], inset, length);
     }
+    inputs(children, m_arrangedInputs);
+    m_arranged = std::move(children);
 }
 
 void LayoutGroup::Fields(FieldVisitor& f) {

@@ -20,7 +20,15 @@ glm::vec2 lerp(glm::vec2 a, glm::vec2 b, glm::vec2 t) {
 }
 }  // namespace
 
-RectTransform::RectTransform() : m_pendingPosition(glm::vec2(0.0f)) {}
+std::uint64_t RectTransform::s_generation = 1;
+
+RectTransform::RectTransform() : m_pendingPosition(glm::vec2(0.0f)) {
+    ++s_generation;
+}
+
+RectTransform::~RectTransform() {
+    ++s_generation;
+}
 
 RectTransform* RectTransform::ParentRect() const {
     GameObject* parent = gameObject().Parent();
@@ -45,7 +53,13 @@ glm::vec2 RectTransform::parentSize() const {
 }
 
 glm::vec2 RectTransform::size() const {
-    return parentSize() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+    const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+    if (m_sizeGeneration != s_generation || m_sizeHierarchy != hierarchy) {
+        m_size = parentSize() * (m_anchorMax - m_anchorMin) + m_sizeDelta;
+        m_sizeGeneration = s_generation;
+        m_sizeHierarchy = hierarchy;
+    }
+    return m_size;
 }
 
 Rect RectTransform::GetRect() const {
@@ -90,6 +104,7 @@ void RectTransform::reshape(F&& change) {
     for (RectTransform* rect : gameObject().GetComponentsInChildren<RectTransform>(true))
         kept.emplace_back(rect, rect->AnchoredPosition());
     change();
+    ++s_generation;
     for (auto& [rect, position] : kept) rect->placeAt(position);
 }
 
@@ -198,6 +213,7 @@ void RectTransform::Fields(FieldVisitor& f) {
     f.Field("anchorMax", m_anchorMax);
     f.Field("pivot", m_pivot);
     f.Field("sizeDelta", m_sizeDelta);
+    ++s_generation;
     glm::vec2 position = m_pendingPosition ? *m_pendingPosition : AnchoredPosition();
     f.Field("anchoredPosition", position);
     m_pendingPosition = position;

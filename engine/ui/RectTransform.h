@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -32,6 +33,7 @@ class RectTransform final : public Component {
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform();
+    ~RectTransform() override;
 
     glm::vec2 AnchorMin() const { return m_anchorMin; }
     glm::vec2 AnchorMax() const { return m_anchorMax; }
@@ -89,11 +91,19 @@ class RectTransform final : public Component {
     template <class F>
     void reshape(F&& change);
 
+    // Sizes are kept until any rectangle changes (a changed anchor, pivot or size delta anywhere) or the
+    // tree does (see GameObject::HierarchyVersion): a size asked again in between costs a comparison, and one
+    // asked after a change is worked out once, top-down through the parents it needs.
+    static std::uint64_t s_generation;
+
     glm::vec2 m_anchorMin{0.5f};
     glm::vec2 m_anchorMax{0.5f};
     glm::vec2 m_pivot{0.5f};
     glm::vec2 m_sizeDelta{100.0f};
     mutable std::optional<glm::vec2> m_pendingPosition;
+    mutable glm::vec2 m_size{0.0f};
+    mutable std::uint64_t m_sizeGeneration = 0;
+    mutable std::uint64_t m_sizeHierarchy = 0;
 };
 
 }  // namespace Engine

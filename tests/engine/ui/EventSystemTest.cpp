@@ -300,6 +300,27 @@ TEST_F(Tapping, TappableButtonsListsOnlyWhatATapWouldClickInSceneOrder) {
     EXPECT_EQ(events.TappableButtons(), (std::vector<Engine::Button*>{&ok, &second}));
 }
 
+// What the walk keeps between questions (which branches hold a canvas) follows the tree: a branch that
+// gains a canvas, or moves under one, is hit at the next question; one whose canvas leaves it is not.
+TEST_F(Raycasting, ABranchIsHitOnceACanvasIsOnItOrAboveIt) {
+    auto& plain = scene->CreateRoot("Plain");
+    box(plain, {0, 0}, {720, 1280});
+    auto& art = image(plain, "Art", {100, 100}, {100, 100});
+    auto& later = scene->CreateRoot("Later");
+    box(later, {0, 0}, {720, 1280});
+    image(later, "Late", {300, 300}, {100, 100});
+    scene->Start();
+    EXPECT_EQ(hitName(events.Raycast({150, 150})), "nothing");
+
+    plain.AddComponent<Engine::Canvas>();
+    EXPECT_EQ(hitName(events.Raycast({150, 150})), "Art");
+    EXPECT_EQ(hitName(events.Raycast({350, 350})), "nothing");
+    later.SetParent(&plain, true);
+    EXPECT_EQ(hitName(events.Raycast({350, 350})), "Late");
+    art.SetParent(nullptr, true);
+    EXPECT_EQ(hitName(events.Raycast({150, 150})), "nothing");
+}
+
 // A crowded screen: buttons of many sizes over two canvases, overlapping, some covered, some off screen.
 // The one-walk answer for every button is what asking about that button alone answers.
 TEST_F(Raycasting, TappableButtonsAgreesWithAskingAboutEachButton) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTest.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -49,6 +51,69 @@ TEST_F(LayoutGroups, AVerticalGroupStacksActiveChildrenInsideItsPadding) {
     RunFrames(1);
     ExpectRect(InParent(second), {-90, -120, 170, 60});
     ExpectRect(InParent(first), {-90, -55, 170, 50});
+}
+
+// A refresh arranges again only when something the arrangement depends on changed; each change below
+// must still show at the next frame.
+TEST_F(LayoutGroups, EveryChangeAnArrangementDependsOnShowsAtTheNextFrame) {
+    auto& root = canvas();
+    auto& column = root.CreateChild("Column");
+    auto& columnRect = column.AddComponent<RectTransform>();
+    columnRect.SetSizeDelta({200, 300});
+    auto& group = column.AddComponent<Engine::VerticalLayoutGroup>();
+    group.childControlHeight = false;
+    group.childForceExpandHeight = false;
+    auto& first = child(column, "First", {80, 50});
+    auto& second = child(column, "Second", {80, 60});
+    scene->Start();
+    ExpectRect(InParent(first), {-100, 100, 200, 50});
+    ExpectRect(InParent(second), {-100, 40, 200, 60});
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        Rect first, second;
+    };
+    const Case cases[] = {
+        {"a child moved from code is put back",
+         [&] {
+             second.SetAnchoredPosition({30, 30});
+         },
+         {-100, 100, 200, 50},
+         {-100, 40, 200, 60}},
+        {"a child resized along the line",
+         [&] { first.SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 20); },
+         {-100, 130, 200, 20},
+         {-100, 70, 200, 60}},
+        {"the group's own rectangle",
+         [&] {
+             columnRect.SetSizeDelta({100, 300});
+         },
+         {-50, 130, 100, 20},
+         {-50, 70, 100, 60}},
+        {"a child switched off",
+         [&] { first.gameObject().SetActive(false); },
+         {-50, 130, 100, 20},
+         {-50, 90, 100, 60}},
+        {"a child switched back on",
+         [&] { first.gameObject().SetActive(true); },
+         {-50, 130, 100, 20},
+         {-50, 70, 100, 60}},
+        {"the spacing", [&] { group.spacing = 10; }, {-50, 130, 100, 20}, {-50, 60, 100, 60}},
+        {"a child's pivot",
+         [&] {
+             first.SetPivot({0, 0});
+         },
+         {-50, 130, 100, 20},
+         {-50, 60, 100, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        RunFrames(1);
+        ExpectRect(InParent(first), c.first);
+        ExpectRect(InParent(second), c.second);
+    }
 }
 
 TEST_F(LayoutGroups, AHorizontalGroupSharesOrSpreadsTheFreeWidth) {

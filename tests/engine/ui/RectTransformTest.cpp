@@ -132,6 +132,33 @@ TEST_F(RectTransformLayout, ResizingAParentKeepsTheChildrensAnchoredPositions) {
     ExpectRect(InParent(grandchild), {-50, 145, 100, 100});
 }
 
+TEST_F(RectTransformLayout, SizesFollowEveryChangeAboveThemOnceTheyHaveBeenAsked) {
+    // A rectangle that stretches over its parent, below one that stretches over the 400 x 200 parent.
+    auto& middle = parent.CreateChild("Middle").AddComponent<RectTransform>();
+    middle.SetAnchorMin({0, 0});
+    middle.SetAnchorMax({1, 1});
+    middle.SetSizeDelta({-20, -20});
+    auto& inner = middle.gameObject().CreateChild("Inner").AddComponent<RectTransform>();
+    inner.SetAnchorMin({0, 0});
+    inner.SetAnchorMax({0.5f, 1});
+    inner.SetSizeDelta({0, 0});
+    EXPECT_EQ(inner.GetRect().Size(), glm::vec2(190, 180));
+
+    parentRect.SetSizeDelta({300, 100});
+    EXPECT_EQ(inner.GetRect().Size(), glm::vec2(140, 80));
+
+    // Moving the middle rectangle under another parent, then giving a plain object a rectangle.
+    auto& other = scene->CreateRoot("Other").AddComponent<RectTransform>();
+    other.SetSizeDelta({100, 60});
+    middle.gameObject().SetParent(&other.gameObject(), false);
+    EXPECT_EQ(inner.GetRect().Size(), glm::vec2(40, 40));
+    auto& plain = scene->CreateRoot("Plain");
+    middle.gameObject().SetParent(&plain, false);
+    EXPECT_EQ(inner.GetRect().Size(), glm::vec2(-10, -20));
+    plain.AddComponent<RectTransform>().SetSizeDelta({220, 120});
+    EXPECT_EQ(inner.GetRect().Size(), glm::vec2(100, 100));
+}
+
 TEST_F(RectTransformLayout, OffsetsMoveOneCornerAndAnchorsKeepTheOffsets) {
     auto& panel = parent.CreateChild("Panel").AddComponent<RectTransform>();
     panel.SetAnchorMin({0, 0});
