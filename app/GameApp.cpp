@@ -59,7 +59,7 @@ glm::ivec4 safeAreaInsets() {
     return {insets[0], insets[1], insets[2], insets[3]};
 }
 
-// Builds the scene from the content and starts it; the entry component's wake-up starts the game. Null
+// Builds the scene from the content and starts it; the entry component's wake-up starts the game. False
 // when the content cannot run the game (each cause has logged its own line).
 bool startScene(Engine::Scene& scene) {
     if (!Engine::SceneLoader::LoadMain(scene)) return false;
@@ -79,12 +79,21 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
     Engine::EventSystem events(scene);
     Engine::FrameLoop loop(scene);
     loop.SetInputPhase([&events] { events.ProcessInput(); });
-    if (window) loop.SetRenderPhase([window, &scene] { window->Render(scene); });
     const bool realTime = window && window->VideoDriver() != "offscreen";
     // Pictures are taken in time order; two due at the same frame show the same frame.
     std::vector<Screenshot> shots = window ? options.screenshots : std::vector<Screenshot>{};
     std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     std::size_t nextShot = 0;
+    const auto shotDue = [&shots, &nextShot] {
+        return nextShot < shots.size() && Engine::Time::time() + 1e-9 >= shots[nextShot].at;
+    };
+    // Drawing changes nothing in the scene (the passes read it, their caches fill on demand), so a run on the
+    // offscreen driver that takes pictures draws only the frames it captures: nobody sees the others.
+    const bool drawOnlyShots = !realTime && !shots.empty();
+    if (window)
+        loop.SetRenderPhase([window, &scene, drawOnlyShots, shotDue] {
+            if (!drawOnlyShots || shotDue()) window->Render(scene);
+        });
 
     TapScript script(options.taps);
     std::optional<Autoplayer> autoplayer;
@@ -116,8 +125,7 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
         if (autoplayer) autoplayer->Update(Engine::Time::time(), events);
         loop.RunFrame(realTime ? window->FrameDelta() : Engine::FrameLoop::HeadlessFrame);
         levels.Update();
-        for (; nextShot < shots.size() && Engine::Time::time() + 1e-9 >= shots[nextShot].at; ++nextShot)
-            window->Screenshot(shots[nextShot].file);
+        for (; shotDue(); ++nextShot) window->Screenshot(shots[nextShot].file);
     }
     levels.Flush();
     if (levelCap && levels.Ended() < *options.levels && Engine::Time::time() + 1e-9 >= maxSeconds)

@@ -38,10 +38,12 @@ void BM_TappableButtons(benchmark::State& state) {
     place(panel, {0, 0}, {720, 1280});
     panel.AddComponent<Engine::Image>();
     const int columns = 32;
-    const glm::vec2 cell(720.0f / columns, 1280.0f / ((count + columns - 1) / columns));
+    const glm::vec2 cell(720.0f / static_cast<float>(columns),
+                         1280.0f / static_cast<float>((count + columns - 1) / columns));
     for (int i = 0; i < count; ++i) {
         Engine::GameObject& button = panel.CreateChild("Button" + std::to_string(i));
-        place(button, {cell.x * (i % columns), cell.y * (i / columns)}, cell * 0.9f);
+        place(button, {cell.x * static_cast<float>(i % columns), cell.y * static_cast<float>(i / columns)},
+              cell * 0.9f);
         button.AddComponent<Engine::Image>();
         button.AddComponent<Engine::Button>();
         Engine::GameObject& label = button.CreateChild("Label");

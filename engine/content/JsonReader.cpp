@@ -179,7 +179,7 @@ void JsonReader::vector(std::string_view name, V& value) {
     };
     if (v->is_array() && v->size() == N) {
         ok = true;
-        for (int i = 0; i < N && ok; ++i) ok = component((*v)[i], i);
+        for (int i = 0; i < N && ok; ++i) ok = component((*v)[static_cast<std::size_t>(i)], i);
     } else if (v->is_object()) {
         ok = true;
         for (int i = 0; i < N && ok; ++i) {

@@ -2,12 +2,14 @@
 
 namespace Engine {
 
-// Returns every piece of process-wide state to how a fresh process finds it, for tests and benchmarks
-// that run several games in one process: the engine's own (clocks, input, screen and its change event, the
-// buttons' class-wide click event,
-// tweens, navigation mesh, random seed 1, preference store, publisher SDK, vibration, a quit request, audio
-// backend, the content root and its assets, the trace file and its listeners), then every reset registered
-// below, in registration order. A scene's ready listener must not outlive it. Log sinks are left alone: each
+// Returns process-wide state to how a fresh process finds it, for tests and benchmarks that run several games
+// in one process. In this order: every tween is killed without completing, the clocks, the input and the
+// navigation mesh are cleared, the random generator is seeded with 1, the preference store forgets its values
+// and its file, the publisher SDK stand-in (its ready listeners with it) and the vibration requests are
+// emptied, the screen's change event loses its listeners and the screen is 720x1280 again, the buttons'
+// class-wide click event loses its listeners, a quit request and its exit code are forgotten, no audio
+// backend is installed, the assets are dropped with the content root, and the trace file is closed with its
+// listeners gone; then every reset added below runs, in the order added. Log sinks are left alone: each
 // belongs to the capture or the sink owner that removes it.
 void ResetGlobalState();
 

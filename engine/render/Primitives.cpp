@@ -35,8 +35,8 @@ void addGrid(MeshData& mesh, glm::vec3 origin, glm::vec3 u, glm::vec3 v, int cel
     const std::uint32_t first = next(mesh);
     for (int j = 0; j <= cells; ++j)
         for (int i = 0; i <= cells; ++i) {
-            const float s = static_cast<float>(i) / cells;
-            const float t = static_cast<float>(j) / cells;
+            const float s = static_cast<float>(i) / static_cast<float>(cells);
+            const float t = static_cast<float>(j) / static_cast<float>(cells);
             mesh.vertices.push_back({origin + u * s + v * t, normal, {s, t}});
         }
     const auto row = static_cast<std::uint32_t>(cells + 1);

@@ -38,7 +38,7 @@ void TweenNode::Goto(double time) {
         loop = static_cast<long long>(std::floor(t / duration));
         position = std::clamp(t - duration * static_cast<double>(loop), 0.0, duration);
     }
-    const double target = backwards(loop) ? duration - position : position;
+    const double placed = backwards(loop) ? duration - position : position;
 
     if (loop > m_loop) {
         // Finish the loop in progress, then begin the new one (loops skipped in one step are not played).
@@ -55,8 +55,8 @@ void TweenNode::Goto(double time) {
         }
     }
     m_loop = loop;
-    Render(m_position, target);
-    m_position = target;
+    Render(m_position, placed);
+    m_position = placed;
 }
 
 void TweenNode::Rewind() {

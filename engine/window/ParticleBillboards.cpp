@@ -23,7 +23,7 @@ std::uint64_t mix(std::uint64_t x) {
 
 std::uint64_t pathSeed(const std::string& path) {
     std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : path) h = (h ^ c) * 1099511628211ull;
+    for (const char c : path) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
     return h;
 }
 

@@ -31,7 +31,7 @@ void TutorialBase::Stop() {
 
 void TutorialBase::setupNextState() {
     if (m_CurrentIndex < static_cast<int>(m_TutorialStates.size())) {
-        m_CurrentState = m_TutorialStates[m_CurrentIndex].get();
+        m_CurrentState = m_TutorialStates[static_cast<std::size_t>(m_CurrentIndex)].get();
         m_CurrentState->OnCompleted.Add(*this, &TutorialBase::loadNextState);
         m_CurrentState->Start();
         return;

@@ -46,7 +46,7 @@ bool Occasion::TryGetNextEvent(Event*& nextEvent) {
 
     if (!_debugEvents.empty()) {
         const auto count = static_cast<int>(_debugEvents.size());
-        return Serve(_debugEvents[_currentEventIndex % count], nextEvent);
+        return Serve(_debugEvents[static_cast<std::size_t>(_currentEventIndex % count)], nextEvent);
     }
     if (IsCorePlacement() && !_coreEvents.empty()) {
         Event* coreEvent = _coreEvents.front();

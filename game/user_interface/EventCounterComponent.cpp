@@ -35,8 +35,8 @@ void EventCounterComponent::Activate(int index) {
 }
 
 void EventCounterComponent::RefreshCells(int index) {
-    for (int i = 0; i < static_cast<int>(cells.size()); ++i)
-        if (cells[i]) cells[i]->color = i <= index ? kReachedColor : passiveColor;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i]) cells[i]->color = static_cast<int>(i) <= index ? kReachedColor : passiveColor;
 }
 
 void EventCounterComponent::Fields(Engine::FieldVisitor& f) {
@@ -52,7 +52,7 @@ void EventCounterComponent::OnValidate() {
 
 Engine::Image* EventCounterComponent::cell(int index) const {
     if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
-    return cells[index];
+    return cells[static_cast<std::size_t>(index)];
 }
 
 }  // namespace Gameplay::UserInterface

@@ -17,7 +17,8 @@ const TextOutput& OutcomePopupConfig::GetRandonmText() const {
         Engine::Log::Error("Outcome popup look " + Id() + " has no default button titles!");
         return none;
     }
-    return defaultButtonTitles[Engine::Random::Range(0, static_cast<int>(defaultButtonTitles.size()))];
+    return defaultButtonTitles[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(defaultButtonTitles.size())))];
 }
 
 void OutcomePopupConfig::Fields(Engine::FieldVisitor& f) {

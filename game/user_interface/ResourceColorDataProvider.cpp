@@ -7,8 +7,8 @@ ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::UserInterface::ResourceColorDataPr
 namespace Gameplay::UserInterface {
 
 glm::vec4 ResourceColorDataProvider::GetColor(float threshold) const {
-    const ColorData* data = GetData(threshold);
-    return data ? data->Color() : glm::vec4{1.0f, 1.0f, 1.0f, 1.0f};
+    const ColorData* found = GetData(threshold);
+    return found ? found->Color() : glm::vec4{1.0f, 1.0f, 1.0f, 1.0f};
 }
 
 }  // namespace Gameplay::UserInterface

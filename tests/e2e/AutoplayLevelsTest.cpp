@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "support/GameProcess.h"
 
 namespace {
@@ -136,6 +138,72 @@ TEST(AutoplayLevels, AHeadlessRunPrintsOneLinePerLevel) {
         EXPECT_EQ(std::stoi(match[1]), levels[i].number);
         EXPECT_EQ(match[2], levels[i].result);
     }
+}
+
+// The shipped content with every level started on an empty budget and barely happy guests, so that random
+// answers soon run a wallet out: the caution comes, a further drop fails the wedding, and a failed level
+// is played again.
+void writeLowBudgetContent(const std::string& folder) {
+    Testing::CopyShippedContent(folder);
+    const std::string table = folder + "/Assets/Levels/LevelDataConfig.json";
+    nlohmann::json levels;
+    std::ifstream(table) >> levels;
+    for (nlohmann::json& asset : levels.at("assets")) {
+        if (asset.value("type", "") != "LevelData") continue;
+        asset["OccasionData"]["InitialBudget"] = 0;
+        asset["OccasionData"]["HappinessConfiguration"]["InitialHappinessLevel"] = 1;
+    }
+    std::ofstream(table) << levels.dump(2);
+}
+
+// Every run is warned, a failure follows on some seed, and a failed level is played again from its first
+// event with nothing carried on: the level number stays and so does the stored level.
+TEST(AutoplayLevels, OnALowBudgetTheCautionComesAFailureFollowsAndTheFailedLevelIsPlayedAgain) {
+    constexpr int kSeeds = 4;
+    Testing::TempDir content;
+    writeLowBudgetContent(content.Path());
+    std::vector<std::unique_ptr<Testing::TempDir>> dirs;
+    std::vector<std::future<Testing::GameRun>> runs;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        dirs.push_back(std::make_unique<Testing::TempDir>());
+        const Testing::TempDir& dir = *dirs.back();
+        runs.push_back(std::async(std::launch::async, [&dir, &content, seed] {
+            return Testing::RunGame({"--headless", "--autoplay", "--levels", "2", "--seed",
+                                     std::to_string(seed), "--content", content.Path(), "--trace",
+                                     dir.File("trace.jsonl"), "--prefs", dir.File("prefs.json")});
+        }));
+    }
+    int failures = 0;
+    int replays = 0;
+    for (int seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Testing::TempDir& dir = *dirs[static_cast<std::size_t>(seed - 1)];
+        const Testing::GameRun run = runs[static_cast<std::size_t>(seed - 1)].get();
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, "");
+        const auto trace = Testing::ReadTrace(dir.File("trace.jsonl"));
+        EXPECT_TRUE(Testing::Lines(trace, "log").empty()) << Testing::Lines(trace, "log").front().json;
+        EXPECT_FALSE(Testing::Lines(trace, "popup", "name", "CautionPopup").empty()) << "no caution";
+
+        const std::vector<PlayedLevel> levels = playedLevels(trace);
+        ASSERT_EQ(levels.size(), 2u);
+        int expectedNumber = 1;
+        for (const PlayedLevel& level : levels) {
+            EXPECT_EQ(level.number, expectedNumber);
+            ASSERT_FALSE(level.eventIndices.empty());
+            EXPECT_EQ(level.eventIndices.front(), 1);
+            if (level.result == "failed") {
+                ++failures;
+                if (&level != &levels.back()) ++replays;
+            } else {
+                ++expectedNumber;
+            }
+        }
+        // Never completed, the first level is not even written: it is the default.
+        EXPECT_EQ(Testing::StoredInt(dir.File("prefs.json"), "CurrentLevel").value_or(1), expectedNumber);
+    }
+    EXPECT_GT(failures, 0) << "no run failed a wedding";
+    EXPECT_GT(replays, 0) << "no failed wedding was played again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"LevelBelowOne",
                     {"--autoplay", "--level", "0"},
                     "--level wants a level number of 1 or more, not 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST(CommandLine, ZeroCountsAndTimesAreAccepted) {
     Testing::TempDir dir;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  2},
                       ScriptCase{"TimeNotANumber", "soon Canvas/Play\n", false, 0},
                       ScriptCase{"LineWithoutAPath", "1 A\n2\n", false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST(TapScriptFile, AMissingFileIsOneLogLine) {
     Engine::LogCapture log;

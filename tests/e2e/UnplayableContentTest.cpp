@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -110,6 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                 std::ofstream(scene) << root.dump(2);
             },
             "The scene has no LevelProvider under the ServiceComponentsProvider: no level can start", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 }  // namespace

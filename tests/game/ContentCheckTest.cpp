@@ -287,7 +287,8 @@ std::vector<int> ServingPositions(const Event& event, int coreIndex, const std::
     for (int position = 0; position < amount; ++position) {
         const int number = position + 1;
         if (coreIndex >= 0) {
-            if (coreIndex < static_cast<int>(placements.size()) && position >= placements[coreIndex])
+            if (coreIndex < static_cast<int>(placements.size()) &&
+                position >= placements[static_cast<std::size_t>(coreIndex)])
                 positions.push_back(position);
         } else if (event.TriggerAfterTimer >= 0) {
             positions.push_back(position);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/content/Resources.h"
@@ -18,6 +23,7 @@
 #include "game/characters/CharacterMovementPointProvider.h"
 #include "game/characters/NameProvider.h"
 #include "game/outcomes/Outcome.h"
+#include "game/user_interface/event_popup/OutcomeDisplay.h"
 #include "support/AuthoredFields.h"
 #include "support/EngineTest.h"
 
@@ -58,6 +64,7 @@ TEST(GlobalStateReset, TheNextTestSeesNothingThePreviousOneLeft) {
     int outcomeHeard = 0;
     Outcome::OnStarted.Add([&outcomeHeard] { ++outcomeHeard; });
     Outcome::OnCompleted.Add([&outcomeHeard] { ++outcomeHeard; });
+    Gameplay::UserInterface::OutcomeDisplay::OnWentNegative.Add([&outcomeHeard] { ++outcomeHeard; });
     int screenHeard = 0;
     Engine::Screen::OnChanged.Add([&screenHeard] { ++screenHeard; });
     int cueHeard = 0;
@@ -81,6 +88,7 @@ TEST(GlobalStateReset, TheNextTestSeesNothingThePreviousOneLeft) {
     EXPECT_FALSE(CharacterMovementPointProvider::HasPoints());
     Outcome::OnStarted.Invoke();
     Outcome::OnCompleted.Invoke();
+    Gameplay::UserInterface::OutcomeDisplay::OnWentNegative.Invoke();
     EXPECT_EQ(outcomeHeard, 0);
     Engine::Screen::Set(720, 1280, 320.0f);
     EXPECT_EQ(screenHeard, 1);
@@ -96,6 +104,50 @@ TEST(GlobalStateReset, TheNextTestSeesNothingThePreviousOneLeft) {
     EXPECT_EQ(Engine::TweenEngine::Instance().ActiveCount(), 0u);
     EXPECT_EQ(Engine::Time::time(), 0.0);
     EXPECT_EQ(Engine::Screen::width(), 720);
+}
+
+std::string readWhole(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A class-wide event outlives every object of its class, so it keeps its listeners from one game to the
+// next unless a reset clears it: the engine's own reset, or one its owner adds from its own file. Every
+// such event declared anywhere in the sources must be cleared by one, named with its class.
+TEST(GlobalStateReset, EveryClassWideEventInTheSourcesIsClearedByAReset) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(WEDDING_SOURCE_CONTENT_DIR).parent_path();
+    const std::regex declaration(R"(\bstatic\s+(?:Engine::)?Event<[^;{}()]*>\s+(\w+)\s*;)");
+    const std::regex owner(R"((?:^|\n)[ \t]*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{])");
+    std::vector<std::string> events;
+    std::string resets;
+    for (const char* layer : {"engine", "framework", "game", "app"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / layer)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".h" && extension != ".cpp") continue;
+            const std::string text = readWhole(entry.path());
+            if (text.find("ENGINE_REGISTER_GLOBAL_RESET(") != std::string::npos ||
+                entry.path().filename() == "GlobalState.cpp")
+                resets += text;
+            if (text.find("Event<") == std::string::npos) continue;
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+                 it != std::sregex_iterator(); ++it) {
+                // The class is the last one opened before the declaration.
+                const std::string before = text.substr(0, static_cast<std::size_t>(it->position()));
+                std::string cls;
+                for (auto c = std::sregex_iterator(before.begin(), before.end(), owner);
+                     c != std::sregex_iterator(); ++c)
+                    cls = (*c)[1];
+                events.push_back(cls + "::" + (*it)[1].str());
+            }
+        }
+    }
+    ASSERT_GE(events.size(), 5u) << "the declarations are no longer recognised";
+    for (const std::string& event : events)
+        EXPECT_TRUE(std::regex_search(resets, std::regex("\\b" + event + R"(\.Clear\(\))")))
+            << event << " is class-wide but no reset clears it";
 }
 
 }  // namespace

@@ -25,4 +25,8 @@ expect_refused engine/core/Up.cpp '#include "framework/services/X.h"'
 expect_refused engine/core/Up2.cpp '  #  include <app/GameApp.h>'
 expect_refused framework/services/Up.cpp '#include "app/Options.h"'
 expect_refused game/levels/Up.h '#include "app/GameApp.h"'
-echo "every upward include refused"
+expect_refused game/levels/Row.h '#include "engine/content/Fields.h"'
+printf '#include "engine/content/Fields.h"\nstruct Row {\n    void Fields(Engine::FieldVisitor& f) { f.Field("a", a); }\n};\n' \
+  >"$tree"/game/levels/InlineRow.h
+"$check" "$tree" || { echo "a header that binds inline was refused" >&2; exit 1; }
+echo "every upward include and every idle binding include refused"

@@ -48,9 +48,7 @@ Picture Picture::Load(const std::string& path) {
 
 std::array<int, 4> Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1, -1};
-    const std::size_t at = (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) +
-                            static_cast<std::size_t>(x)) *
-                           4;
+    const std::size_t at = PixelOffset(x, height - 1 - y, width);
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 
@@ -64,18 +62,17 @@ std::vector<std::uint8_t> boxPass(const std::vector<std::uint8_t>& in, int width
     std::vector<std::uint8_t> out(in.size());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 4; ++c) {
+            for (std::size_t c = 0; c < 4; ++c) {
                 int sum = 0;
                 int count = 0;
                 for (int d = -kBlurRadius; d <= kBlurRadius; ++d) {
                     const int nx = alongX ? x + d : x;
                     const int ny = alongX ? y : y + d;
                     if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-                    sum += in[(static_cast<std::size_t>(ny) * width + nx) * 4 + c];
+                    sum += in[PixelOffset(nx, ny, width) + c];
                     ++count;
                 }
-                out[(static_cast<std::size_t>(y) * width + x) * 4 + c] =
-                    static_cast<std::uint8_t>((sum + count / 2) / count);
+                out[PixelOffset(x, y, width) + c] = static_cast<std::uint8_t>((sum + count / 2) / count);
             }
     return out;
 }
@@ -87,14 +84,14 @@ std::vector<std::uint8_t> blurred(const Picture& p) {
 // How near `b` comes to pixel (x, y) of `a` within one step: the smallest largest-channel difference.
 int nearest(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width, int height,
             int x, int y) {
-    const std::uint8_t* pa = &a[(static_cast<std::size_t>(y) * width + x) * 4];
+    const std::uint8_t* pa = &a[PixelOffset(x, y, width)];
     int best = 255;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int nx = x + dx;
             const int ny = y + dy;
             if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-            const std::uint8_t* pb = &b[(static_cast<std::size_t>(ny) * width + nx) * 4];
+            const std::uint8_t* pb = &b[PixelOffset(nx, ny, width)];
             int largest = 0;
             for (int c = 0; c < 4; ++c) largest = std::max(largest, std::abs(int(pa[c]) - int(pb[c])));
             best = std::min(best, largest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,11 @@
 namespace Testing {
 
 // A PNG read back as RGBA, for probing single pixels. An unreadable file gives an empty picture.
+// Where pixel (x, y) of a picture `width` pixels wide starts in its RGBA bytes, rows in stored order.
+inline std::size_t PixelOffset(int x, int y, int width) {
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+}
+
 struct Picture {
     int width = 0;
     int height = 0;

@@ -30,8 +30,8 @@ namespace Testing {
 // once, as a wallet does.
 class JournalWallet final : public Quillon::Services::Collectables::ICollectableWallet {
   public:
-    JournalWallet(Quillon::Services::Collectables::eResource type, std::vector<std::string>& journal)
-        : type(type), journal(journal) {}
+    JournalWallet(Quillon::Services::Collectables::eResource resource, std::vector<std::string>& log)
+        : type(resource), journal(log) {}
 
     int Amount() const override { return amount; }
     Quillon::Services::Collectables::eResource CollectableType() const override { return type; }

@@ -15,7 +15,10 @@ OffscreenWindowTest::OffscreenWindowTest() {
     m_scratch =
         (std::filesystem::temp_directory_path() / ("window-" + std::to_string(::getpid())) / name).string();
     std::filesystem::create_directories(m_scratch);
-    loop->SetRenderPhase([this] { window.Render(*scene); });
+    // Drawing changes nothing in the scene, so only the frames a picture is taken of are drawn.
+    loop->SetRenderPhase([this] {
+        if (m_drawThisFrame) window.Render(*scene);
+    });
 }
 
 OffscreenWindowTest::~OffscreenWindowTest() {
@@ -38,7 +41,10 @@ bool OffscreenWindowTest::Open(int width, int height) {
 }
 
 std::string OffscreenWindowTest::Shoot(const std::string& name, int frames) {
-    RunFrames(frames);
+    if (frames > 1) RunFrames(frames - 1);
+    m_drawThisFrame = true;
+    RunFrames(1);
+    m_drawThisFrame = false;
     const std::string path = ScratchFile(name);
     EXPECT_TRUE(window.Screenshot(path));
     return path;

@@ -13,8 +13,9 @@ class GameObject;
 
 namespace Testing {
 
-// An EngineTest with a window on SDL's offscreen driver (EGL: no display needed) whose frames render in
-// the frame loop's render phase. Pictures go to a scratch folder, kept only when the test fails.
+// An EngineTest with a window on SDL's offscreen driver (EGL: no display needed). The frame loop's render
+// phase draws only the frames Shoot takes a picture of (nobody sees the others, and drawing changes nothing
+// in the scene). Pictures go to a scratch folder, kept only when the test fails.
 class OffscreenWindowTest : public EngineTest {
   protected:
     OffscreenWindowTest();
@@ -22,7 +23,7 @@ class OffscreenWindowTest : public EngineTest {
 
     // Opens the window and starts the scene; false when the window cannot open (the log says why).
     bool Open(int width, int height);
-    // Renders `frames` frames, then writes the last one to the scratch folder.
+    // Runs `frames` frames, draws the last one and writes it to the scratch folder.
     std::string Shoot(const std::string& name, int frames = 1);
     std::string ScratchFile(const std::string& name) const;
     static std::string Reference(const std::string& name);
@@ -36,6 +37,7 @@ class OffscreenWindowTest : public EngineTest {
 
   private:
     std::string m_scratch;
+    bool m_drawThisFrame = false;
 };
 
 }  // namespace Testing

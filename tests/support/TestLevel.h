@@ -57,8 +57,8 @@ class TestLevel final : public Quillon::Services::Levels::LevelWithComponent<Tes
 // A level layout of one occasion type whose level is a TestLevel.
 class TestLevelComponent final : public Quillon::Services::Levels::LevelComponentBase {
   public:
-    TestLevelComponent(Gameplay::Levels::OccasionType type, std::vector<std::string>& journal)
-        : type(type), m_journal(journal) {}
+    TestLevelComponent(Gameplay::Levels::OccasionType occasion, std::vector<std::string>& journal)
+        : type(occasion), m_journal(journal) {}
 
     std::unique_ptr<Quillon::Services::Levels::LevelBase> CreateLevel(
         const Quillon::Services::IServiceLocator& locator) override {

@@ -137,7 +137,8 @@ Engine::Routine CollectableSender::launchRoutine(const Engine::RectTransform* st
         launch(i, *start, target);
         m_NextLaunch = i + 1;
         const float delay =
-            m_SendingData.DelayBetween * m_SendingData.DelayCurve.Evaluate(static_cast<float>(i) / count);
+            m_SendingData.DelayBetween *
+            m_SendingData.DelayCurve.Evaluate(static_cast<float>(i) / static_cast<float>(count));
         if (delay != 0.0f) co_await Engine::WaitForSeconds{delay};
     }
     if (flight == m_Flight) m_Coroutine = 0;
@@ -145,8 +146,8 @@ Engine::Routine CollectableSender::launchRoutine(const Engine::RectTransform* st
 
 void CollectableSender::launch(int index, const Engine::RectTransform& start,
                                const Engine::RectTransform* target) {
-    CollectableVisualPart& part = *m_CollectableVisualParts[index];
-    Slot& slot = *m_Slots[index];
+    CollectableVisualPart& part = *m_CollectableVisualParts[static_cast<std::size_t>(index)];
+    Slot& slot = *m_Slots[static_cast<std::size_t>(index)];
     const Engine::RectTransform& home = target ? *target : start;
     part.gameObject().SetParent(&home.gameObject(), true);
     part.Initialize(start, m_SendingData);

@@ -15,7 +15,7 @@ void LayerData::Fields(Engine::FieldVisitor& f) {
 }
 
 void LayerData::setupLayerInt() {
-    m_LayerInt = m_LayerMask == 0 ? 0 : std::bit_width(m_LayerMask) - 1;
+    m_LayerInt = m_LayerMask == 0 ? 0 : static_cast<int>(std::bit_width(m_LayerMask)) - 1;
 }
 
 }  // namespace Quillon::Services::StaticData

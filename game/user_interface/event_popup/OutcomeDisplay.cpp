@@ -1,6 +1,9 @@
 #include "game/user_interface/event_popup/OutcomeDisplay.h"
 
+#include <limits>
+
 #include "engine/content/TypeRegistry.h"
+#include "engine/core/GlobalState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -12,6 +15,15 @@
 ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::UserInterface::OutcomeDisplay);
 
 namespace Gameplay::UserInterface {
+
+namespace {
+// The class-wide event outlives every display: a fresh process has no listener.
+void forgetWentNegativeListeners() {
+    OutcomeDisplay::OnWentNegative.Clear();
+}
+}  // namespace
+
+ENGINE_REGISTER_GLOBAL_RESET(&forgetWentNegativeListeners);
 
 using Quillon::Extensions::FindingChildExtension;
 using Quillon::Services::Collectables::eResource;
@@ -46,7 +58,8 @@ bool OutcomeDisplay::NeedMoney(const Outcomes::Outcome& outcome, int& amount) {
     if (!outcome.ShowMoneyOnStart()) return false;
     int change = 0;
     if (!outcome.Resources().TryGetValue(eResource::EventBudget, change) || change >= 0) return false;
-    amount = -change;
+    // The smallest int has no positive counterpart: it asks the largest price there is.
+    amount = change == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -change;
     return true;
 }
 

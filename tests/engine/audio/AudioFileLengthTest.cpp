@@ -1,4 +1,5 @@
 #include "engine/audio/AudioFileLength.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"Flac", Encoded{SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, 11025}, 0.5f},
         LengthCase{"UnknownFormat", Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f},
         LengthCase{"Empty", Bytes{}, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST(AudioFileLengthMissing, AnswersNothing) {
     EXPECT_FALSE(Engine::ReadAudioFileLength("/nonexistent/wedding/clip.wav").has_value());

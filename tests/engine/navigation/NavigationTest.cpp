@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -175,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"FarOffTheFloor", {60.0f, 0.0f, 0.0f}, 3.0f, Engine::NavMesh::AllAreas, false},
         SampleCase{"InsideTheBlockBeyondReach", {0.0f, 0.0f, 0.0f}, 1.0f, Engine::NavMesh::AllAreas, false},
         SampleCase{"NoWalkableAreaInTheMask", {6.0f, 0.0f, 6.0f}, 3.0f, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST_F(NavigationTest, WithoutAMeshSamplingMissesAndAgentsWaitSilently) {
     Engine::NavMesh::Clear();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "support/CaseName.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, CorruptPreferences,
                                            CorruptCase{"Truncated", R"({"ints": {"CurrentLevel": 3)"},
                                            CorruptCase{"NotAnObject", R"([1, 2, 3])"},
                                            CorruptCase{"AString", R"("prefs")"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 // One part of an otherwise good file that the store cannot take: `fragment` goes into `section` (empty:
 // at the top; "after": behind the file's last brace), and `dropped` is the name the log line gives it.
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"BytesAfterTheEnd", "after", "}}garbage", "after its end"},
         BadValueCase{"UnknownSection", "", R"("bools": {"Sound": true})", "bools"},
         BadValueCase{"UnknownSectionNotAnObject", "", R"("bools": 1)", "bools"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST_F(PreferencesTest, ASectionThatIsNotAnObjectLosesOnlyItselfWithOneLine) {
     writeText(file, R"({"ints": [1], "strings": {"Name": "Ann"}})");

@@ -14,6 +14,7 @@
 
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -97,28 +98,32 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedImage,
     ::testing::Values(
         RefusedCase{"LargerThanTheLimit",
-                    [](const ImageFileTest& t) {
-                        writeBytes(t.Art("Image.png"), "");
-                        fs::resize_file(t.Art("Image.png"),
+                    [](const ImageFileTest& fixture) {
+                        writeBytes(fixture.Art("Image.png"), "");
+                        fs::resize_file(fixture.Art("Image.png"),
                                         ImageFile::MaxBytes + 1);  // sparse: costs nothing
                     },
                     "larger than 16777216 bytes"},
-        RefusedCase{"APngWiderThanTheLimit",
-                    [](const ImageFileTest& t) { writeBytes(t.Art("Image.png"), pngHeader(4097, 16)); },
-                    "4097x16 pixels, more than 4096 a side"},
+        RefusedCase{
+            "APngWiderThanTheLimit",
+            [](const ImageFileTest& fixture) { writeBytes(fixture.Art("Image.png"), pngHeader(4097, 16)); },
+            "4097x16 pixels, more than 4096 a side"},
         RefusedCase{"APngStatingFourBillionRows",
-                    [](const ImageFileTest& t) { writeBytes(t.Art("Image.png"), pngHeader(1, 0xffffffffu)); },
+                    [](const ImageFileTest& fixture) {
+                        writeBytes(fixture.Art("Image.png"), pngHeader(1, 0xffffffffu));
+                    },
                     "more than 4096 a side"},
         RefusedCase{"ALinkLeadingOutOfTheContent",
-                    [](const ImageFileTest& t) {
-                        writeBytes(t.base / "outside" / "Secret.png", pngHeader(1, 1));
-                        fs::create_symlink(t.base / "outside" / "Secret.png", t.Art("Image.png"));
+                    [](const ImageFileTest& fixture) {
+                        writeBytes(fixture.base / "outside" / "Secret.png", pngHeader(1, 1));
+                        fs::create_symlink(fixture.base / "outside" / "Secret.png", fixture.Art("Image.png"));
                     },
                     "leads out of the content folder"},
-        RefusedCase{"AFolder", [](const ImageFileTest& t) { fs::create_directories(t.Art("Image.png")); },
+        RefusedCase{"AFolder",
+                    [](const ImageFileTest& fixture) { fs::create_directories(fixture.Art("Image.png")); },
                     "not a regular file"},
         RefusedCase{"Missing", [](const ImageFileTest&) {}, "No such file"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST_F(ImageFileTest, ARegularFileOrALinkInsideTheContentIsRead) {
     writeBytes(Art("Heart.png"), pngHeader(4096, 4096));

@@ -25,7 +25,7 @@ TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndHasNoJumps) {
         float previous = 0.0f;
         for (int i = 1; i <= 1000; ++i) {
             const float value = Evaluate(ease, static_cast<float>(i) / 1000.0f);
-            ASSERT_LT(std::abs(value - previous), 0.05f) << "at " << i / 1000.0f;
+            ASSERT_LT(std::abs(value - previous), 0.05f) << "at " << static_cast<float>(i) / 1000.0f;
             previous = value;
         }
     }

@@ -25,7 +25,7 @@ WaveShape shapeOf(int vibrato, float elasticity) {
     WaveShape shape;
     float before = 0.0f, previous = 0.0f, lastPeak = 2.0f;
     for (int i = 1; i <= 4000; ++i) {
-        const float w = Tweens::PunchWave(i / 4000.0f, vibrato, elasticity);
+        const float w = Tweens::PunchWave(static_cast<float>(i) / 4000.0f, vibrato, elasticity);
         if (previous > before && previous > w && previous > 0.0f) {
             ++shape.forwardPeaks;
             shape.peaksShrink = shape.peaksShrink && previous < lastPeak;
@@ -91,8 +91,8 @@ TEST_F(PunchShakeTest, EndlessPunchDoesNotDriftAcrossLoops) {
                                        0.5f, 1, 1.0f)
                   .SetLoops(-1)
                   .SetDelay(0.3f);
-    for (int loop = 0; loop < 6; ++loop) {
-        RunSeconds(loop == 0 ? 0.3 : 0.5);
+    for (int round = 0; round < 6; ++round) {
+        RunSeconds(round == 0 ? 0.3 : 0.5);
         atLoopEnds.push_back(v);
     }
     RunSeconds(0.1);
@@ -118,8 +118,10 @@ TEST_F(PunchShakeTest, ShakeStaysWithinItsStrengthFadesAndEndsWhereItStarted) {
     for (float d : distances) EXPECT_LE(d, 1.0f + 1e-4f);
     // The first jolt is at full strength, the last at a quarter of it.
     const std::size_t n = distances.size();
-    const float early = *std::max_element(distances.begin(), distances.begin() + n / 4);
-    const float late = *std::max_element(distances.begin() + 3 * n / 4, distances.end());
+    const float early =
+        *std::max_element(distances.begin(), distances.begin() + static_cast<std::ptrdiff_t>(n / 4));
+    const float late =
+        *std::max_element(distances.begin() + static_cast<std::ptrdiff_t>(3 * n / 4), distances.end());
     EXPECT_NEAR(early, 1.0f, 0.1f);
     EXPECT_LT(late, 0.5f);
 }

@@ -120,7 +120,7 @@ TEST_F(ShippedRegistrationTest, TheResettableRegistryHoldsAudioTheHudWalletsHapp
     ASSERT_EQ(expected.size(), 3u) << "the budget and the earnings on the HUD";
     expected.push_back(collectables.HappinessWallet());
     expected.push_back(dynamic_cast<IResettable*>(Locator().GetSingle<InputControl::IInputService>()));
-    for (IResettable* entry : expected) ASSERT_NE(entry, nullptr);
+    for (IResettable* resettable : expected) ASSERT_NE(resettable, nullptr);
     EXPECT_EQ(registry->Resettables(), expected);
 }
 

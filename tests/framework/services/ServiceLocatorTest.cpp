@@ -14,7 +14,7 @@ struct ILevels : virtual Quillon::Services::IService {
 };
 struct IAudio : virtual Quillon::Services::IService {};
 struct Levels final : ILevels {
-    explicit Levels(int level) : level(level) {}
+    explicit Levels(int current) : level(current) {}
     int Level() const override { return level; }
     int level;
 };

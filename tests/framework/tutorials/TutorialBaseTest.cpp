@@ -20,8 +20,7 @@ using Tutorials::ITutorialState;
 
 // A step that writes what happens to it into a shared journal.
 struct JournalState : ITutorialState {
-    JournalState(std::string name, std::vector<std::string>& journal)
-        : name(std::move(name)), journal(journal) {}
+    JournalState(std::string label, std::vector<std::string>& log) : name(std::move(label)), journal(log) {}
     void Start() override { journal.push_back("start " + name); }
     void Stop() override { journal.push_back("stop " + name); }
     std::string name;

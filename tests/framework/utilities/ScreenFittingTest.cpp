@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/utilities/SafeArea.h"
 #include "framework/utilities/TabletScaler.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"LandscapeWindow", 1280, 720, 1.0f}, MatchCase{"Square", 1000, 1000, 1.0f},
                       MatchCase{"NoWidth", 0, 1280, kAuthoredMatch},
                       MatchCase{"NoScreen", 0, 0, kAuthoredMatch}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST_F(ScreenFittingTest, TheMatchFollowsAResizeFromTheAuthoredValue) {
     Start(720, 1280);

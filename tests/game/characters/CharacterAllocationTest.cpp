@@ -15,6 +15,7 @@
 #include "game/levels/InitialCharacterSpawner.h"
 #include "game/outcomes/Outcome.h"
 #include "support/AuthoredFields.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReactionCase{"ANegativeFixedAmountIsNobody", 5,
                      R"({"isFixedAmount": true, "reactedAmount": -3, "ReactionType": "Good"})", 0},
         ReactionCase{"AnAbsentRecordIsNoReaction", 5, "{}", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST(CharacterControlShareTest, RoundsHalfToEven) {
     using Gameplay::Characters::Control::CharacterControl;

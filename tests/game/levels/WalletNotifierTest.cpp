@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/InfoPopupsFixture.h"
 
 namespace {
@@ -52,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(
              {{-5, true, false}, {-5, false, false}, {-3, false, false}}},
         Case{"TheMarkIsNotMovedByADrop", {{-5, true, false}, {-8, true, true}, {-6, true, true}}},
         Case{"AnAmountAboveZeroLiftsTheMark", {{0, true, false}, {4, false, false}, {-2, true, false}}}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "game/user_interface/HappinessRatioVisualConfig.h"
 #include "game/user_interface/HappinessWallet.h"
 #include "support/AuthoredFields.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 #include "support/OccasionFixture.h"
 #include "support/UnsavedWalletData.h"
@@ -50,7 +51,7 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 }
 
 std::vector<std::string> Repeat(const std::string& value, int count) {
-    return std::vector<std::string>(count, value);
+    return std::vector<std::string>(static_cast<std::size_t>(count), value);
 }
 
 struct PrecedenceCase {
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {{1, {"R", "R"}}},
                        {"C", "R", "R"},
                        {}}),
-    [](const ::testing::TestParamInfo<PrecedenceCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 TEST_F(OccasionFixture, StageDrawsAreWeightedAndTakeTheDrawnEventOut) {
     for (const char* line : {"C core", "A prep", "B prep", "Z prep w0", "Y cele"}) Define(line);
@@ -237,7 +238,7 @@ TEST_F(OccasionFixture, TheCounterShowsEachEventAsItIsHandedOut) {
     for (int k = 0; k < 3; ++k) {
         Next();
         titles.push_back(title->text);
-        EXPECT_EQ(counterRow->cells[k]->color, glm::vec4(1.0f));
+        EXPECT_EQ(counterRow->cells[static_cast<std::size_t>(k)]->color, glm::vec4(1.0f));
         EXPECT_EQ(occasion->CurrentEventIndex(), k + 1);
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Actions 1/3", "Actions 2/3", "Actions 3/3"}));

@@ -53,7 +53,7 @@ using Journal = std::vector<std::string>;
 
 class FakeWallet final : public Services::Collectables::ICollectableWallet {
   public:
-    FakeWallet(eResource type, Journal& journal) : type(type), journal(journal) {}
+    FakeWallet(eResource resource, Journal& log) : type(resource), journal(log) {}
     int Amount() const override { return 0; }
     eResource CollectableType() const override { return type; }
     void SetActive(bool value) override {
@@ -100,7 +100,7 @@ class FakeCollectables final : public Services::Collectables::ICollectableServic
 
 class FakeInput final : public Services::InputControl::IInputService {
   public:
-    explicit FakeInput(Journal& journal) : journal(journal) {}
+    explicit FakeInput(Journal& log) : journal(log) {}
     Services::InputControl::IBaseInput& BaseInput() override { std::abort(); }
     void SetActive(bool value) override {
         active = value;
@@ -120,7 +120,7 @@ class FakeInput final : public Services::InputControl::IInputService {
 
 class FakeTutorials final : public Tutorials::ITutorialService {
   public:
-    explicit FakeTutorials(Journal& journal) : journal(journal) {}
+    explicit FakeTutorials(Journal& log) : journal(log) {}
     void Reset() override { journal.push_back("tutorial reset"); }
     void OnIdleState() override { journal.push_back("tutorial idle"); }
     void OnActiveState() override { journal.push_back("tutorial active"); }

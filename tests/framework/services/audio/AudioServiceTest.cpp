@@ -120,39 +120,39 @@ TEST_F(AudioServiceTest, TheMusicFollowsItsSwitchUntilTheServiceIsReset) {
 }
 
 TEST_F(AudioServiceTest, TryPlaySetsTheSoundtrackButStartsItOnlyWhenTheSourceIsSilent) {
-    auto& service = Start();
+    auto& audio = Start();
     ASSERT_FALSE(music->IsPlaying());  // no authored clip
 
-    service.MusicPlayer().TryPlay(&theme);
+    audio.MusicPlayer().TryPlay(&theme);
     EXPECT_EQ(music->Clip(), &theme);
     EXPECT_TRUE(music->IsPlaying());
 
-    service.MusicPlayer().TryPlay(&other);
+    audio.MusicPlayer().TryPlay(&other);
     EXPECT_EQ(music->Clip(), &other);
     ASSERT_EQ(music->Requests().size(), 1u);  // still the first start
     EXPECT_EQ(music->Requests()[0].clip, "Theme");
 
-    service.MusicPlayer().Stop();
+    audio.MusicPlayer().Stop();
     EXPECT_FALSE(music->IsPlaying());
-    service.MusicPlayer().TryPlay(nullptr);
+    audio.MusicPlayer().TryPlay(nullptr);
     EXPECT_FALSE(music->IsPlaying());
 
     keeper.Music().SetIsOn(false);
-    service.MusicPlayer().TryPlay(&theme);
+    audio.MusicPlayer().TryPlay(&theme);
     EXPECT_FALSE(music->IsPlaying());
 }
 
 TEST_F(AudioServiceTest, SoundEffectsPlayOnceOverTheSourceOnlyWhileTheirSwitchIsOn) {
-    auto& service = Start();
-    service.SoundEffectPlayer().TryPlay(&pop);
-    service.SoundEffectPlayer().TryPlay(&pop);
-    service.SoundEffectPlayer().TryPlay(nullptr);
+    auto& audio = Start();
+    audio.SoundEffectPlayer().TryPlay(&pop);
+    audio.SoundEffectPlayer().TryPlay(&pop);
+    audio.SoundEffectPlayer().TryPlay(nullptr);
     ASSERT_EQ(sound->Requests().size(), 2u);
     EXPECT_EQ(sound->Requests()[1].kind, Kind::PlayOneShot);
     EXPECT_EQ(sound->Requests()[1].clip, "Pop");
 
     keeper.Sound().SetIsOn(false);
-    service.SoundEffectPlayer().TryPlay(&pop);
+    audio.SoundEffectPlayer().TryPlay(&pop);
     EXPECT_EQ(sound->Requests().size(), 2u);
     EXPECT_TRUE(music->Requests().empty());  // the music has nothing to do with it
 }

@@ -10,6 +10,7 @@
 #include "framework/services/audio/AudioSourceProvider.h"
 #include "framework/services/static_data/AudioDataConfig.h"
 #include "framework/services/static_data/IGameStaticDataService.h"
+#include "support/CaseName.h"
 #include "support/MainSceneTest.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_P(ShippedMusicTest, TheWaltzPlaysFromStartUpExactlyWhenTheMusicSwitchIsOn) 
 INSTANTIATE_TEST_SUITE_P(Switches, ShippedMusicTest,
                          ::testing::Values(MusicCase{"NothingStored", std::nullopt, true},
                                            MusicCase{"StoredOn", 1, true}, MusicCase{"StoredOff", 0, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 class ShippedSoundTest : public Testing::MainSceneTest {};
 

@@ -22,7 +22,7 @@ std::vector<std::string> g_journal;
 
 class Gate : public Gameplay::Actors::Actor {
   public:
-    explicit Gate(std::string tag) : tag(std::move(tag)) {}
+    explicit Gate(std::string gateTag) : tag(std::move(gateTag)) {}
     void Init(const IServiceLocator&) override { g_journal.push_back("init " + tag); }
     void OnReset() override { g_journal.push_back("reset " + tag); }
     std::string tag;

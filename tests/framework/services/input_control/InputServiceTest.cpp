@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "InputTest.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -45,10 +46,10 @@ TEST_F(InputServiceTest, PressAndReleaseCarryTheEventsPixelPositions) {
     MoveTo({310, 520});
     Release();
     EXPECT_FALSE(input.BaseInput().IsInputDown());
-    const Strings heard = Heard();
-    ASSERT_GE(heard.size(), 2u);
-    EXPECT_EQ(heard.front(), "down 300,500");
-    EXPECT_EQ(heard.back(), "up 310,520");
+    const Strings calls = Heard();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls.front(), "down 300,500");
+    EXPECT_EQ(calls.back(), "up 310,520");
 }
 
 struct DragCase {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Sensitivities, InputServiceDragTest,
                                            DragCase{"Diagonal", {1, 1}, {300, 200}, "2,1"},
                                            DragCase{"Sensitivities", {2, 0.5f}, {300, 200}, "4,0.5"},
                                            DragCase{"Backwards", {1, 1}, {50, 25}, "-0.5,-0.75"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 TEST_F(InputServiceTest, SwitchingOffEndsAHeldPressWhereThePointerIs) {
     auto& input = Build();

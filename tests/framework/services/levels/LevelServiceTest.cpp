@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(LevelTable, ShowLevelByNumber,
                                            ShownLevelCase{2, OccasionType::Dancing, 3},
                                            ShownLevelCase{3, OccasionType::Wedding, 7},
                                            ShownLevelCase{9, OccasionType::Wedding, 7}),
-                         [](const auto& info) {
-                             return "SavedLevel" + std::to_string(info.param.savedLevel);
+                         [](const auto& test) {
+                             return "SavedLevel" + std::to_string(test.param.savedLevel);
                          });
 
 TEST_F(LevelServiceTest, AnOccasionTypeWithoutLevelIsLoggedAndTheLastShownLevelStaysActive) {
@@ -198,8 +198,8 @@ TEST_P(ASavedLevelBelowOne, LoadsAsLevelOneWithOneLineAndShowsTheTablesFirstEntr
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedLevels, ASavedLevelBelowOne, ::testing::Values(0, -5, INT_MIN),
-                         [](const auto& info) {
-                             return info.param == 0 ? "Zero" : info.param == -5 ? "MinusFive" : "IntMin";
+                         [](const auto& test) {
+                             return test.param == 0 ? "Zero" : test.param == -5 ? "MinusFive" : "IntMin";
                          });
 
 }  // namespace

@@ -11,7 +11,7 @@ using Quillon::Services::Resettables::IResettable;
 using Quillon::Services::Resettables::ResettableService;
 
 struct Named : IResettable {
-    Named(std::string name, std::vector<std::string>& calls) : name(std::move(name)), calls(calls) {}
+    Named(std::string label, std::vector<std::string>& log) : name(std::move(label)), calls(log) {}
     void Reset() override { calls.push_back(name); }
     std::string name;
     std::vector<std::string>& calls;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/services/tickable/ILateUpdateTickable.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TickProcessorQueue,
                                            QueueCase{"MemberAddedAgainStaysOnce", true, "a", 2},
                                            QueueCase{"RemovingAnAbsentObjectIsNoChange", false, "r", 0},
                                            QueueCase{"MemberRemovedTwice", true, "rr", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 TEST_F(TickProcessor, AnObjectThatLeftIsTickedAgainOnceAddedLater) {
     UpdateOnly object;

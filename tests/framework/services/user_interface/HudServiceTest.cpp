@@ -116,9 +116,9 @@ TEST_F(Hud, TheSettingsButtonStaysHiddenAndATapOpensNothing) {
 TEST_F(Hud, TheEventCounterIsTheThirdElementAndNothingElseIsOnTheHud) {
     addSettingsPopup();
     build();
-    auto* events = hudService->GetElement<EventCounterDisplay>();
-    ASSERT_NE(events, nullptr);
-    events->SetActive(false);
+    auto* display = hudService->GetElement<EventCounterDisplay>();
+    ASSERT_NE(display, nullptr);
+    display->SetActive(false);
     EXPECT_FALSE(counter->ActiveSelf());
 
     EXPECT_EQ(hudService->GetElement<NotOnTheHud>(), nullptr);

@@ -53,8 +53,8 @@ class Readout final : public Gameplay::Levels::ILevelCompletionData,
 
 class ReadoutLevel final : public Quillon::Services::Levels::LevelBase {
   public:
-    ReadoutLevel(const Quillon::Services::IServiceLocator& locator, Readout& readout)
-        : LevelBase(locator), readout(readout) {}
+    ReadoutLevel(const Quillon::Services::IServiceLocator& locator, Readout& target)
+        : LevelBase(locator), readout(target) {}
     std::string OccasionName() const override { return "The Wedding"; }
     const Gameplay::Occasions::ICompletionPreviewData* CompletionPreviewData() const override {
         return &readout;
@@ -76,7 +76,7 @@ class ReadoutLevel final : public Quillon::Services::Levels::LevelBase {
 
 class OneLevel final : public Quillon::Services::Levels::ILevelService {
   public:
-    explicit OneLevel(ReadoutLevel& level) : level(level) {}
+    explicit OneLevel(ReadoutLevel& wrapped) : level(wrapped) {}
     int CurrentLevel() const override { return 1; }
     Quillon::Services::Levels::ILevelControl& LevelControl() override { std::abort(); }
     Quillon::Services::Levels::LevelBase* ActiveLevelEntity() const override { return &level; }

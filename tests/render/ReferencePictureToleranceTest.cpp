@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/ImageCompare.h"
 
 namespace {
@@ -18,7 +19,7 @@ Picture reference() {
 }
 
 std::uint8_t* at(Picture& p, int x, int y) {
-    return &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+    return &p.rgba[Testing::PixelOffset(x, y, p.width)];
 }
 
 // Changes to a reference picture, and whether the comparison must still accept it.
@@ -58,7 +59,7 @@ void softenEdges(Picture& p) {
     const Picture before = p;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x + 1 < p.width; ++x) {
-            const std::uint8_t* here = &before.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+            const std::uint8_t* here = &before.rgba[Testing::PixelOffset(x, y, p.width)];
             const std::uint8_t* right = here + 4;
             int largest = 0;
             for (int c = 0; c < 4; ++c) largest = std::max(largest, std::abs(int(here[c]) - int(right[c])));
@@ -87,6 +88,6 @@ INSTANTIATE_TEST_SUITE_P(Changes, PerturbedReference,
                                            Perturbation{"SofterAntialiasing", softenEdges, true},
                                            Perturbation{"MissingPanel", missingPanel, false},
                                            Perturbation{"WrongColour", warmerColours, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 }  // namespace
