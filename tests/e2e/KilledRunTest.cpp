@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -100,6 +101,6 @@ TEST_P(StoppedOnTheCard, KeepsTheNextLevelAndTheWholeReward) {
 
 INSTANTIATE_TEST_SUITE_P(Stops, StoppedOnTheCard,
                          ::testing::Values(StopOnTheCard{"Quit", false}, StopOnTheCard{"Killed", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "framework/services/static_data/PopupDataConfig.h"
 #include "framework/services/user_interface/IPopupService.h"
 #include "framework/services/user_interface/IUserInterfaceService.h"
+#include "support/CaseName.h"
 #include "support/MainSceneTest.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_P(SettingsSwitch, ATapFlipsTheStoredSwitchAndItsIconAndASecondTapRestoresBo
 
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsSwitch,
                          ::testing::Values(SwitchCase{"Vibration"}, SwitchCase{"Sound"}, SwitchCase{"Music"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 // The audio players hear the switches the popup stores.
 TEST_F(ShippedSettingsPopup, TheMusicStopsAndStartsAgainAndSoundEffectsFallSilentWithTheirSwitches) {

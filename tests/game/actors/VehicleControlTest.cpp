@@ -9,6 +9,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/actors/vehicles/Vehicle.h"
+#include "support/CaseName.h"
 #include "support/VenueStage.h"
 
 namespace {
@@ -94,12 +95,12 @@ TEST_P(VehicleControlNoDriveTest, ReportsTheArrivalAtOnceWithNoSpawningPointAndM
     EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, VehicleControlNoDriveTest,
-    ::testing::Values(NoDriveCase{"None", VehicleType::None, true, false},
-                      NoDriveCase{"ATypeWithoutAVehicle", VehicleType::FireTruck, true, true},
-                      NoDriveCase{"NoTarget", VehicleType::Limo, false, true}),
-    [](const ::testing::TestParamInfo<NoDriveCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Requests, VehicleControlNoDriveTest,
+                         ::testing::Values(NoDriveCase{"None", VehicleType::None, true, false},
+                                           NoDriveCase{"ATypeWithoutAVehicle", VehicleType::FireTruck, true,
+                                                       true},
+                                           NoDriveCase{"NoTarget", VehicleType::Limo, false, true}),
+                         Testing::CaseName{});
 
 TEST_F(VehicleControlTest, SentAgainWhileStandingTheVehicleStartsOverAndTheEarlierDriveNeverMovesOrHidesIt) {
     Send(VehicleType::Limo, &Target());

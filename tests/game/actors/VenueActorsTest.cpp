@@ -19,6 +19,7 @@
 #include "game/actors/VisualEntity.h"
 #include "game/outcomes/spawning/ILocationSpawningOutcome.h"
 #include "support/AuthoredFields.h"
+#include "support/CaseName.h"
 #include "support/VenueStage.h"
 
 namespace {
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         VaseCase{"ThreeMaterials", {"Red", "Yellow", "Glass"}, {"Red", "Yellow"}, "Glass", false},
         VaseCase{"OneMaterial", {"Glass"}, {}, "Glass", false},
         VaseCase{"NoMaterialIsRefused", {}, {"Stone"}, "Stone", true}),
-    [](const ::testing::TestParamInfo<VaseCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 class VenueItemsTest : public Testing::VenueStage {
   protected:

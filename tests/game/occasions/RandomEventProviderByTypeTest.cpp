@@ -11,6 +11,7 @@
 #include "game/events/Event.h"
 #include "game/events/EventTypeProbability.h"
 #include "support/AuthoredFields.h"
+#include "support/CaseName.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                        R"({"Type": "Normal", "ChanceWeight": 100, "MaxRepeatingAmount": 2})",
                        {"N1", "N2", "N3"},
                        "NNN-"}),
-    [](const ::testing::TestParamInfo<RepetitionCase>& info) { return std::string(info.param.name); });
+    Testing::CaseName{});
 
 // With only Normal events left and Normal refused, the alternative search finds no type that may come
 // (Good has no event, Normal is refused again, Core remains) and still serves an event of the pool.

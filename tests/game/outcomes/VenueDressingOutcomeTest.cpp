@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "support/CaseName.h"
 #include "support/VenueStage.h"
 
 namespace {
@@ -116,10 +117,7 @@ TEST_P(VenueDressingKindTest, AResetMidSceneReturnsTheVenueToItsResetStateAndNot
     EXPECT_EQ(finishedAt.size(), finishedBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, VenueDressingKindTest, ::testing::ValuesIn(kindCases()),
-                         [](const ::testing::TestParamInfo<KindCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Kinds, VenueDressingKindTest, ::testing::ValuesIn(kindCases()), Testing::CaseName{});
 
 struct MissingCase {
     const char* name;
@@ -150,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Misses, VenueDressingMissingTest,
                                            MissingCase{"NoSpawnerForATable", "Dress.ArchThenCake", 0.0},
                                            MissingCase{"NoHolder", "Switch.Dj", 3.0},
                                            MissingCase{"NoItemOfTheType", "Switch.PhotoBox", 3.0}),
-                         [](const ::testing::TestParamInfo<MissingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         Testing::CaseName{});
 
 TEST_F(VenueDressingTest, AnItemAlreadyOnIsSwitchedOnAgainAndTheOutcomeStillTakesThreeSeconds) {
     Play("Switch.Dj");
