@@ -42,6 +42,11 @@ void Input::SetMouseButton(int button, bool down) {
     (down ? s_down : s_up)[button] = true;
 }
 
+void Input::SetTouches(std::vector<Touch> touches) {
+    s_touches = std::move(touches);
+    if (!s_touches.empty()) s_mousePosition = s_touches.front().position;
+}
+
 void Input::PressKey(int key) {
     s_keysDown.push_back(key);
 }

@@ -32,7 +32,8 @@ class Input {
     static void EndFrame();  // clears the one-frame flags
     static void SetMousePosition(glm::vec2 position) { s_mousePosition = position; }
     static void SetMouseButton(int button, bool down);
-    static void SetTouches(std::vector<Touch> touches) { s_touches = std::move(touches); }
+    // The pointer follows the first touch, and stays where it was when the touches end.
+    static void SetTouches(std::vector<Touch> touches);
     static void PressKey(int key);
     static void Reset();
 

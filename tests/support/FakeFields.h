@@ -12,8 +12,8 @@
 namespace Testing {
 
 // A field visitor over a table of authored values, for checking which names a type binds without the
-// content reader: each bound field present in the table takes its value; references are resolved to the
-// given objects.
+// content reader: each bound field present in the table takes its value (a nested row's as
+// "row.field"); references are resolved to the given objects.
 class FakeFields : public Engine::FieldVisitor {
   public:
     using Value =
@@ -35,7 +35,14 @@ class FakeFields : public Engine::FieldVisitor {
     void Enum(std::string_view name, int& v, const std::vector<std::pair<std::string, int>>&) override {
         take(name, v);
     }
-    void Nested(std::string_view, const std::function<void(FieldVisitor&)>&) override {}
+    // A nested row takes the values named "row.field".
+    void Nested(std::string_view name, const std::function<void(FieldVisitor&)>& visit) override {
+        FakeFields nested;
+        const std::string prefix = std::string(name) + ".";
+        for (const auto& [key, value] : values)
+            if (key.rfind(prefix, 0) == 0) nested.values[key.substr(prefix.size())] = value;
+        if (!nested.values.empty()) visit(nested);
+    }
     void Sequence(std::string_view, std::size_t, const std::function<void(std::size_t)>&,
                   const std::function<void(std::size_t, FieldVisitor&)>&) override {}
     void AssetReference(std::string_view name, Engine::Asset*,

@@ -12,9 +12,13 @@ class InputDataConfig;
 
 namespace Quillon::Services::InputControl {
 
-// The optional joystick module, built only when the input configuration asks for it; the shipped
-// configuration does not. It is declared with the state and the steps the input service drives, and the
-// pointer math (ResetJoystick, ComputeJoystick) is not built yet: the direction stays where it was set.
+// The optional virtual joystick, built only when the input configuration asks for it (the shipped
+// configuration does not). The direction is the pointer's offset from a base point, in radii
+// (`JoystickData::Radius`, inches), never longer than 1: a static joystick's base stays put, a following
+// one is dragged along so the pointer stays one radius away. A pointer on the base gives no direction.
+// At each press and release the base is placed again: under the pointer keeping the direction, or, with
+// IsResetDirection, so that the direction starts again from almost nothing with its old heading. Base and
+// pointer are in pixels; the handle offset handed to the on-screen joystick equals the direction.
 class JoystickModule final : public IJoystick {
   public:
     JoystickModule(const StaticData::InputDataConfig& inputData, float finalDPI);
@@ -39,8 +43,12 @@ class JoystickModule final : public IJoystick {
     void ProcessUiJoystick();
 
   private:
+    void resetDirection(glm::vec2 pointerPosition);
+    // The base that puts the pointer (pixels) exactly at the current direction.
+    glm::vec2 joystickPositionFromMousePosAndDirection(glm::vec2 pointerPosition) const;
+
     const bool m_IsUseJoystick;
-    [[maybe_unused]] const float m_FinalDPI;  // for the dead zone, not built yet
+    const float m_FinalDPI;
     const StaticData::JoystickData m_JoystickData;
     std::unique_ptr<JoystickUI> m_JoystickUI;
     glm::vec2 m_JoystickDirection{0.0f};

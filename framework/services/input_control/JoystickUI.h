@@ -5,6 +5,9 @@
 #include "framework/services/input_control/ScreenData.h"
 #include "framework/services/static_data/JoystickData.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Quillon::Services::UserInterface {
 class ICanvasProvider;
 }
@@ -13,25 +16,34 @@ namespace Quillon::Services::InputControl {
 
 class IJoystickComponentProvider;
 
-// The on-screen joystick: an outline at the joystick's base with the handle inside it. Declared with
-// what the joystick module hands it; placing and sizing the images is not built yet, so nothing of the
-// scene is touched.
+// The on-screen joystick: an outline at the joystick's base, shown while a press is held, with the
+// handle inside it at the direction's offset. The outline is sized from the canvas scaler's reference
+// resolution and scaled so that it spans two radii on the screen; it follows the scaler's match value
+// when that changes. Nothing is placed while the joystick's own object is inactive.
 class JoystickUI {
   public:
+    // Shows the joystick's object with the outline hidden, and sizes both images.
     JoystickUI(IJoystickComponentProvider& componentProvider, UserInterface::ICanvasProvider& canvasProvider,
                const ScreenData& screenData, const StaticData::JoystickData& joystickData);
 
     void OnInputDown();
     void OnInputUp();
+    // Places the outline at the base (pixels) and the handle at the direction inside it.
     void Process(glm::vec2 joystickPosition, glm::vec2 joystickHandleLocalPosition);
 
   private:
-    // Kept for placing the images, which is not built yet.
-    [[maybe_unused]] IJoystickComponentProvider& m_ComponentProvider;
-    [[maybe_unused]] UserInterface::ICanvasProvider& m_CanvasProvider;
+    Engine::GameObject& gameObject() const;
+    void show();
+    void setSizes();
+    float matchWidthOrHeight() const;
+    glm::vec2 getJoystickOutlineSize() const;
+    glm::vec2 getHandlerPosition(glm::vec2 joystickHandleLocalPosition) const;
+
+    IJoystickComponentProvider& m_ComponentProvider;
+    UserInterface::ICanvasProvider& m_CanvasProvider;
     const ScreenData m_ScreenData;
     const StaticData::JoystickData m_JoystickData;
-    [[maybe_unused]] float m_CurrentMatchWidthOrHeight = 0.0f;
+    float m_CurrentMatchWidthOrHeight = 0.0f;
 };
 
 }  // namespace Quillon::Services::InputControl

@@ -8,10 +8,13 @@
 
 namespace Quillon::Services::InputControl {
 
-// The optional pinch module, built only when the input configuration asks for it; the shipped
-// configuration does not. Its touch lists (positions in inches) are kept and restarted as the input
-// service asks; the per-frame pinch measurement (CalculateMultiTouch) is not built yet and leaves both
-// values at 0.
+// The optional pinch module, built only when the input configuration asks for it (the shipped
+// configuration does not). Every frame it measures the distance between the first two current touches
+// (inches) against the distance when the measurement began (TouchZoom) and in the previous frame
+// (TouchZoomDelta); positive means the fingers moved apart. A change in the touch count, or other
+// fingers in the first two places, restarts the measurement from the current touches (both values 0).
+// A frame in which the distance changed raises OnTouchZoom, then OnTouchZoomDelta. The three touch lists
+// live as long as the module and are refilled in place.
 class MultiTouchModule final : public IMultiTouch {
   public:
     explicit MultiTouchModule(float finalDPI) : m_FinalDPI(finalDPI) {}
@@ -26,10 +29,11 @@ class MultiTouchModule final : public IMultiTouch {
     void Clear();
 
   private:
+    void calculateCurrTouchList();
     static void cloneTouchList(std::vector<Engine::Touch>& list,
                                const std::vector<Engine::Touch>& i_ListToCopyFrom);
 
-    [[maybe_unused]] const float m_FinalDPI;  // for the pinch threshold, not built yet
+    const float m_FinalDPI;
     std::vector<Engine::Touch> m_InitTouchListNormalized;
     std::vector<Engine::Touch> m_LastTouchListNormalized;
     std::vector<Engine::Touch> m_CurrTouchListNormalized;
