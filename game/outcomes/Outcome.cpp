@@ -90,6 +90,10 @@ void Outcome::Execute(Occasions::IOccasion& occasion, std::function<void()> onCo
     Implement([&occasion, &target, chain = std::move(chain)] { openSummary(occasion, target, chain); });
 }
 
+void Outcome::InvokeLater(float seconds, std::function<void()> action) {
+    if (action) Engine::Tweens::DelayedCall(seconds, std::move(action));
+}
+
 std::function<void()> Outcome::executionChain(const Outcome& target,
                                               std::function<void()> continuation) const {
     return [delay = reactionDelay, &target, continuation = std::move(continuation)] {

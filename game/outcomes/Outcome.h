@@ -51,6 +51,9 @@ class Outcome : public OutcomeNode {
 
   protected:
     virtual void Implement(std::function<void()> finalAction) = 0;
+    // Invokes `action` once, `seconds` of real time from now (a level reset drops it); nothing when there
+    // is no action.
+    static void InvokeLater(float seconds, std::function<void()> action);
 
     const Quillon::Services::IServiceLocator* _serviceLocator = nullptr;
 
