@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "OutcomeStage.h"
@@ -138,6 +139,10 @@ const ArrivalCase kArrivals[] = {
      "idle",
      0.5},
 };
+
+void PrintTo(const ArrivalCase& c, std::ostream* os) {
+    *os << c.kind;
+}
 
 class ArrivalKindsTest : public CharacterArrivalOutcomesTest,
                          public ::testing::WithParamInterface<ArrivalCase> {};
@@ -392,6 +397,10 @@ const MissingCase kMissing[] = {
      "Chracter of type Stranger wasn't found!", 1.0},
 };
 
+void PrintTo(const MissingCase& c, std::ostream* os) {
+    *os << c.kind << " without what logs \"" << c.line << "\"";
+}
+
 class MissingPiecesTest : public CharacterArrivalOutcomesTest,
                           public ::testing::WithParamInterface<MissingCase> {};
 
@@ -434,6 +443,10 @@ const StrangerCase kStrangers[] = {
     {"TakenByThePoliceVanishesAtOnce", R"({"takenByPolice": true})", "frozen", "hidden", "frozen", false},
     {"SentOffWalksOutAndIsHidden", R"({})", "frozen", "hidden", "frozen", false},
 };
+
+void PrintTo(const StrangerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StrangerAnswersTest : public CharacterArrivalOutcomesTest,
                             public ::testing::WithParamInterface<StrangerCase> {};
