@@ -26,6 +26,7 @@
 #include "game/outcomes/spawning/SpawnSpecificAndWaitNearDoor.h"
 #include "game/outcomes/spawning/SpecificCharacterSpawningOutcome.h"
 #include "game/outcomes/spawning/StrangerOutcome.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_P(ArrivalKindsTest,
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArrivalKindsTest, ::testing::ValuesIn(kArrivals),
-                         [](const auto& info) { return std::string(info.param.kind); });
+                         [](const auto& test) { return std::string(test.param.kind); });
 
 // A reset cuts the scene short while the character walks, and again while the outcome waits after the
 // arrival: the character is gone, nothing goes on later, and the next run plays the whole scene afresh.
@@ -420,8 +421,8 @@ TEST_P(MissingPiecesTest, TheLookupLogsOneLineAndTheOutcomeStillGoesOnAfterItsDe
     EXPECT_EQ(allocator->GuestAmount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, MissingPiecesTest, ::testing::ValuesIn(kMissing), [](const auto& info) {
-    return std::string(info.param.kind) + "_" + std::to_string(info.index);
+INSTANTIATE_TEST_SUITE_P(Kinds, MissingPiecesTest, ::testing::ValuesIn(kMissing), [](const auto& test) {
+    return std::string(test.param.kind) + "_" + std::to_string(test.index);
 });
 
 // The stranger waiting at the gate, and what each answer does with it and with the groom.
@@ -497,8 +498,7 @@ TEST_P(StrangerAnswersTest,
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, StrangerAnswersTest, ::testing::ValuesIn(kStrangers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, StrangerAnswersTest, ::testing::ValuesIn(kStrangers), Testing::CaseName{});
 
 TEST_F(CharacterArrivalOutcomesTest, APoliceTakeawayHidesTheStrangerInTheSameFrame) {
     StageWedding();
