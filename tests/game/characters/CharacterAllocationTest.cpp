@@ -186,16 +186,29 @@ TEST_F(CharacterAllocationTest, AResetReturnsEveryCharacterWithTheLastGuestOnTop
 TEST_F(CharacterAllocationTest, AGuestThatLeavesGoesBackOnTopOfThePool) {
     Make(3);
     allocator->SpawnGuests(2, spawnPoint);
-    DummyCharacter* leaving = allocator->DummyCharacters().front();
-    ASSERT_EQ(allocator->AssignGuest() != nullptr, true);
+    // The assigned guest is the one sent away, whoever the draw picked: the assignment goes with them.
+    DummyCharacter* leaving = allocator->AssignGuest();
+    ASSERT_NE(leaving, nullptr);
     allocator->ForceGuestToLeave(leaving, glm::vec3(0.0f, 0.0f, 15.0f));
-    if (allocator->AssignedGuest() == leaving) ADD_FAILURE() << "the leaving guest stays assigned";
+    EXPECT_EQ(allocator->AssignedGuest(), nullptr) << "the leaving guest stays assigned";
     EXPECT_EQ(allocator->GuestAmount(), 1);
     ASSERT_TRUE(RunUntil([&] { return !leaving->gameObject().ActiveSelf(); }, 20.0));
     ASSERT_FALSE(holder->Pool().empty());
     EXPECT_EQ(holder->Pool().back(), leaving);
     holder->ReturnCharcter(leaving);  // handed back twice: pooled once
     EXPECT_EQ(std::count(holder->Pool().begin(), holder->Pool().end(), leaving), 1);
+}
+
+TEST_F(CharacterAllocationTest, AGuestSentAwayWhoIsNotAssignedLeavesTheAssignmentAlone) {
+    Make(3);
+    allocator->SpawnGuests(2, spawnPoint);
+    DummyCharacter* assigned = allocator->AssignGuest();
+    ASSERT_NE(assigned, nullptr);
+    DummyCharacter* other = allocator->DummyCharacters().front() == assigned
+                                ? allocator->DummyCharacters().back()
+                                : allocator->DummyCharacters().front();
+    allocator->ForceGuestToLeave(other, glm::vec3(0.0f, 0.0f, 15.0f));
+    EXPECT_EQ(allocator->AssignedGuest(), assigned);
 }
 
 TEST_F(CharacterAllocationTest, ANamedCharacterSpawnedTwiceIsListedTwiceAndLeavesOneListingAtATime) {

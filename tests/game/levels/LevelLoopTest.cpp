@@ -23,6 +23,8 @@
 #include "framework/services/collectables/ICollectableService.h"
 #include "framework/services/collectables/ICollectableWallet.h"
 #include "framework/services/levels/ILevelService.h"
+#include "framework/services/levels/LevelBase.h"
+#include "game/occasions/OccasionData.h"
 #include "support/EngineTest.h"
 #include "support/GameProcess.h"
 
@@ -335,18 +337,68 @@ TEST_F(LevelLoopTest, APreEventRunsFirstAndAnEventWithoutAnswersNeedsNoPopup) {
     EXPECT_EQ(Only("popup EventPopup open").size(), 1u);
 }
 
-// A reset during the pause before the next event: nothing more is served.
+// A reset during the pause before the next event: the pending step is dropped with it, so nothing more
+// happens at all. Not another event, and not what an emptied occasion would do next either: no popup
+// opens, the completion effect stays off and the level neither completes nor fails.
 TEST_F(LevelLoopTest, AResetDuringThePauseServesNothingMore) {
     Start(OutcomeJson("Fine", 0) + "," + EventJson("E1", R"("Fine")") + "," + EventJson("E2", R"("Fine")"),
           "", LevelJson(2, 5, 100), R"("E1", "E2")");
     RunSeconds(2.0);
     ASSERT_TRUE(Press(0));
     RunSeconds(3.0);  // the answer has completed; the 1.75 s pause runs
+    const std::size_t popupsBefore = Only("popup").size();
     auto* entry = scene->FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
     auto* levels = entry->Locator()->GetSingle<Quillon::Services::Levels::ILevelService>();
     levels->ResetLevel();
     RunSeconds(5.0);
     EXPECT_EQ(Only("event").size(), 1u);
+    EXPECT_EQ(Only("popup").size(), popupsBefore);
+    EXPECT_TRUE(Only("level").empty());
+    EXPECT_FALSE(Shown("Game/Levels/WeddingLevel/CompletionVFX"));
+}
+
+// Loading the level again while it plays (no reset between) subscribes it once still: a completed answer
+// is heard once, so one next event follows it, not two.
+TEST_F(LevelLoopTest, ALevelLoadedTwiceHearsEachCompletionOnce) {
+    Start(OutcomeJson("Fine", 0) + "," + EventJson("E1", R"("Fine")") + "," + EventJson("E2", R"("Fine")") +
+              "," + EventJson("E3", R"("Fine")"),
+          "", LevelJson(3, 5, 100), R"("E1", "E2", "E3")");
+    RunSeconds(2.0);
+    ASSERT_EQ(Only("event").size(), 1u);
+    auto* entry = scene->FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
+    auto* levels = entry->Locator()->GetSingle<Quillon::Services::Levels::ILevelService>();
+    Gameplay::Occasions::OccasionData data;
+    Quillon::Services::Levels::LevelBase* level = levels->ShowLevel(data);
+    ASSERT_NE(level, nullptr);
+    level->OnLoad(nullptr, data);
+    ASSERT_TRUE(Press(0));
+    RunSeconds(6.0);
+    EXPECT_EQ(Only("event").size(), 2u);
+}
+
+// A budget marked below zero that drops further away from a press (a loss the summary takes) fails the
+// level before the next event: the next event is never served.
+TEST_F(LevelLoopTest, AMarkedBudgetThatDropsFurtherFailsBeforeTheNextEvent) {
+    Start(OutcomeJson("Sixty", 60) + "," +
+              OutcomeJson("Later", 0,
+                          R"("ShowMoneyOnStart": false, "NeedSummary": true, "Summary": {"englishText": "s"},
+                             "resources": {"_keys": ["EventBudget"], "_values": [-3]})") +
+              "," + EventJson("E1", R"("Sixty")") + "," + EventJson("E2", R"("Later")") + "," +
+              EventJson("E3", R"("Later")"),
+          "", LevelJson(3, 5, 50), R"("E1", "E2", "E3")");
+    RunSeconds(2.0);
+    ASSERT_TRUE(Press(0));
+    RunSeconds(6.0);
+    ASSERT_EQ(Budget(), -10);
+    ASSERT_EQ(Only("event").size(), 2u);
+    ASSERT_TRUE(Press(0));
+    RunSeconds(2.0);
+    ASSERT_TRUE(CloseSummary());
+    RunSeconds(6.0);
+    EXPECT_EQ(Budget(), -13);
+    EXPECT_EQ(Only("event").size(), 2u);
+    ASSERT_EQ(Only("level").size(), 1u);
+    EXPECT_NE(Only("level").front().find("failed"), std::string::npos);
 }
 
 // Core events take their placements, a ready timed event goes before a core one, and the events an
