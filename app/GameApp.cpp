@@ -73,9 +73,11 @@ bool startScene(Engine::Scene& scene) {
 }
 
 // Runs frames until the first stop condition: the game quitting, --frames, --seconds, --levels (headless
-// without any of them: 60 s of game time), or the window closing. In a window a frame lasts as long as it
-// really took, except on the offscreen driver, where nobody watches and frames run on the headless clock.
-void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBackend* window) {
+// without any of them: 60 s of game time), or the window closing. False when --levels stopped at its cap
+// of game time before that many levels had ended: the run did not do what it was asked. In a window a frame
+// lasts as long as it really took, except on the offscreen driver, where nobody watches and frames run on the
+// headless clock.
+bool runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBackend* window) {
     Engine::EventSystem events(scene);
     Engine::FrameLoop loop(scene);
     loop.SetInputPhase([&events] { events.ProcessInput(); });
@@ -128,20 +130,26 @@ void runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBacke
         for (; shotDue(); ++nextShot) window->Screenshot(shots[nextShot].file);
     }
     levels.Flush();
-    if (levelCap && levels.Ended() < *options.levels && Engine::Time::time() + 1e-9 >= maxSeconds)
+    bool done = true;
+    if (levelCap && levels.Ended() < *options.levels && Engine::Time::time() + 1e-9 >= maxSeconds) {
         std::fprintf(stderr, "The run stopped at its cap of %.0f s of game time with %d of %d levels ended\n",
                      maxSeconds, levels.Ended(), *options.levels);
+        done = false;
+    }
     for (; nextShot < shots.size(); ++nextShot)
         Engine::Log::Error("The run ended before the screenshot's time (" +
                            std::to_string(shots[nextShot].at) + " s)");
+    return done;
 }
 
 }  // namespace
 
 int Run(const Options& options) {
     if (options.seed) Engine::Random::Seed(*options.seed);
-    if (!options.traceFile.empty() && !Engine::Trace::Open(options.traceFile)) {
-        std::fprintf(stderr, "Cannot write the trace file %s\n", options.traceFile.c_str());
+    std::string traceProblem;
+    if (!options.traceFile.empty() && !Engine::Trace::Open(options.traceFile, &traceProblem)) {
+        std::fprintf(stderr, "Cannot write the trace file %s (%s)\n", options.traceFile.c_str(),
+                     traceProblem.c_str());
         return 1;
     }
     const int sink = addLogSink();
@@ -169,7 +177,7 @@ int Run(const Options& options) {
     if (status == 0) {
         Engine::Scene scene;
         if (startScene(scene)) {
-            runFrames(options, scene, window.get());
+            if (!runFrames(options, scene, window.get())) status = 1;
             if (Engine::Application::IsQuitting()) status = Engine::Application::ExitCode();
         } else {
             status = 1;
@@ -181,6 +189,8 @@ int Run(const Options& options) {
     Engine::Resources::Clear();
     Engine::Preferences::Close();
     Engine::Log::RemoveSink(sink);
+    // A trace that lost lines (it said so when it did) fails a run that otherwise succeeded.
+    if (Engine::Trace::Failed() && status == 0) status = 1;
     Engine::Trace::Close();
     return status;
 }

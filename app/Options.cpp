@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <fmt/format.h>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,24 +14,31 @@ namespace App {
 
 namespace {
 
-// False, with its line, when the option's value is below 0 (or not a number at all).
-bool notNegative(const char* option, double value) {
-    if (value >= 0.0) return true;
-    std::fprintf(stderr, "%s wants a value of 0 or more, not %s\n", option, fmt::format("{}", value).c_str());
+// False, with its line, when the option's value is below 0 (or not a number at all), or beyond `most`:
+// a run asked to last longer than that could never be waited for, and infinity would never end.
+bool inRange(const char* option, double value, double most) {
+    if (value >= 0.0 && value <= most) return true;
+    std::fprintf(stderr, "%s wants a value from 0 to %s, not %s\n", option, fmt::format("{}", most).c_str(),
+                 fmt::format("{}", value).c_str());
     return false;
 }
 
 }  // namespace
 
 bool Validate(Options& options) {
-    std::vector<std::pair<const char*, double>> values;
-    if (options.levels) values.emplace_back("--levels", *options.levels);
-    if (options.frames) values.emplace_back("--frames", static_cast<double>(*options.frames));
-    if (options.seconds) values.emplace_back("--seconds", *options.seconds);
-    for (const ScriptedTap& tap : options.taps) values.emplace_back("--at", tap.at);
-    for (const Screenshot& shot : options.screenshots) values.emplace_back("--at", shot.at);
-    for (const auto& [option, value] : values)
-        if (!notNegative(option, value)) return false;
+    struct Bounded {
+        const char* option;
+        double value;
+        double most;
+    };
+    std::vector<Bounded> values;
+    if (options.levels) values.push_back({"--levels", static_cast<double>(*options.levels), MaxLevels});
+    if (options.frames) values.push_back({"--frames", static_cast<double>(*options.frames), MaxFrames});
+    if (options.seconds) values.push_back({"--seconds", *options.seconds, MaxSeconds});
+    for (const ScriptedTap& tap : options.taps) values.push_back({"--at", tap.at, MaxSeconds});
+    for (const Screenshot& shot : options.screenshots) values.push_back({"--at", shot.at, MaxSeconds});
+    for (const Bounded& b : values)
+        if (!inRange(b.option, b.value, b.most)) return false;
     if (options.startLevel && *options.startLevel < 1) {
         std::fprintf(stderr, "--level wants a level number of 1 or more, not %d\n", *options.startLevel);
         return false;
@@ -42,6 +50,39 @@ bool Validate(Options& options) {
     }
     // The reader names the file and the line when it refuses.
     return options.tapScript.empty() || TapScript::ReadFile(options.tapScript, options.taps);
+}
+
+bool ParseSeed(const std::string& text, std::optional<unsigned long long>& seed) {
+    unsigned long long value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    seed = value;
+    return true;
+}
+
+bool NamesTheSameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    const fs::path left = fs::weakly_canonical(a, ec);
+    if (ec) return a == b;
+    const fs::path right = fs::weakly_canonical(b, ec);
+    return ec ? a == b : left == right;
+}
+
+bool SeparateFiles(const Options& options) {
+    if (options.traceFile.empty()) return true;
+    for (const std::string& own :
+         {options.prefsFile, options.prefsFile + ".bak", options.prefsFile + ".tmp"}) {
+        if (NamesTheSameFile(options.traceFile, own)) {
+            std::fprintf(stderr,
+                         "--trace names %s, a file of the preferences: the trace would overwrite the save\n",
+                         own.c_str());
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string DefaultContentDir(const std::string& executablePath) {

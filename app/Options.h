@@ -42,10 +42,25 @@ struct Options {
     std::vector<Screenshot> screenshots;
 };
 
+// The most a run may be asked for: a million game seconds (about eleven days), as many frames at the
+// headless 60 a second, a hundred thousand levels. Beyond, no run could be waited for.
+inline constexpr double MaxSeconds = 1e6;
+inline constexpr double MaxFrames = 6e7;
+inline constexpr double MaxLevels = 1e5;
+
 // Refuses what cannot make a sensible run and reads the tap script's taps after the --tap ones. False,
 // with one line on standard error, when a count or a time is negative, the content folder is missing, or
 // the tap script is missing or malformed: a run without them would not be the run that was asked for.
 bool Validate(Options& options);
+
+// Whether two paths name one file (through links, "..", or as one path), whether or not it exists yet.
+bool NamesTheSameFile(const std::string& a, const std::string& b);
+// False, with one line on standard error, when --trace names the preference file, its backup or its
+// temporary file: the trace would truncate the save before it is read.
+bool SeparateFiles(const Options& options);
+
+// Reads a seed: digits only, at most 2^64-1 (the parser alone would wrap "-1" round to the largest).
+bool ParseSeed(const std::string& text, std::optional<unsigned long long>& seed);
 
 // Reads "WxH" ("720x1280"); false unless both are positive whole numbers.
 bool ParseWindowSize(const std::string& text, int& width, int& height);

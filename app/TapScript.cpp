@@ -1,10 +1,11 @@
 #include "app/TapScript.h"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/ui/EventSystem.h"
 
 namespace App {
@@ -14,11 +15,14 @@ TapScript::TapScript(std::vector<ScriptedTap> taps) : m_taps(std::move(taps)) {
 }
 
 bool TapScript::ReadFile(const std::string& file, std::vector<ScriptedTap>& taps) {
-    std::ifstream in(file);
-    if (!in) {
-        Engine::Log::Error("Tap script " + file + " cannot be read");
+    // Read whole and checked first: a FIFO would block the start, /dev/zero would never end.
+    std::string reason;
+    const std::optional<std::string> text = Engine::RegularFile::Read(file, MaxBytes, reason);
+    if (!text) {
+        Engine::Log::Error("Tap script " + file + " cannot be read (" + reason + ")");
         return false;
     }
+    std::istringstream in(*text);
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ class TapScript {
   public:
     explicit TapScript(std::vector<ScriptedTap> taps);
 
+    // The largest tap script read: /dev/zero or an endless file must not fill the memory.
+    static constexpr std::size_t MaxBytes = 4u << 20;
     // Reads "SECONDS PATH" lines ('#' starts a comment; the path is the rest of the line). False, with one
-    // log line naming the file and line, when the file cannot be read or a line is malformed.
+    // log line naming the file and line, when the file cannot be read (not a regular file, larger than
+    // MaxBytes) or a line is malformed.
     static bool ReadFile(const std::string& file, std::vector<ScriptedTap>& taps);
 
     // Delivers the taps that are due.

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -35,9 +36,16 @@ int main(int argc, char** argv) {
     App::Options options;
     CLI::App cli{"wedding: run a wedding, one event at a time"};
     cli.add_flag("--headless", options.headless, "No window: virtual clock, as fast as possible");
-    cli.add_option("--content", options.contentDir, "Content folder (default: the shipped content)");
-    cli.add_option("--prefs", options.prefsFile, "Preference file (default: the per-user data directory)");
-    cli.add_option("--seed", options.seed, "Seed of the random generator");
+    std::vector<std::pair<CLI::Option*, const std::string*>> paths;
+    paths.emplace_back(
+        cli.add_option("--content", options.contentDir, "Content folder (default: the shipped content)"),
+        &options.contentDir);
+    paths.emplace_back(cli.add_option("--prefs", options.prefsFile,
+                                      "Preference file (default: the per-user data directory)"),
+                       &options.prefsFile);
+    std::string seed;
+    CLI::Option* seedOption =
+        cli.add_option("--seed", seed, "Seed of the random generator: a whole number from 0 to 2^64-1");
     std::string policy;
     CLI::Option* autoplay =
         cli.add_option("--autoplay", policy,
@@ -53,8 +61,12 @@ int main(int argc, char** argv) {
     std::vector<double> tapTimes;
     cli.add_option("--tap", tapPaths, "Object path to tap (repeatable, paired with --at)");
     cli.add_option("--at", tapTimes, "Game second of the matching --tap");
-    cli.add_option("--tap-script", options.tapScript, "File of timed taps: one 'SECONDS PATH' per line");
-    cli.add_option("--trace", options.traceFile, "Write a JSON-lines trace of the run to this file");
+    paths.emplace_back(
+        cli.add_option("--tap-script", options.tapScript, "File of timed taps: one 'SECONDS PATH' per line"),
+        &options.tapScript);
+    paths.emplace_back(
+        cli.add_option("--trace", options.traceFile, "Write a JSON-lines trace of the run to this file"),
+        &options.traceFile);
     std::string windowSize;
     cli.add_option("--window", windowSize,
                    "Window size WxH in pixels (default 720x1280, scaled to fit the display)");
@@ -66,6 +78,20 @@ int main(int argc, char** argv) {
                    "Game second of the matching screenshot (same as --at after it)");
     CLI11_PARSE(cli, static_cast<int>(pointers.size()), pointers.data());
 
+    // An empty path would quietly mean the default, or nothing at all.
+    for (const auto& [option, value] : paths) {
+        if (option->count() > 0 && value->empty()) {
+            std::fprintf(stderr, "%s wants a path, not an empty text\n", option->get_name().c_str());
+            return 2;
+        }
+    }
+    if (seedOption->count() > 0) {
+        if (!App::ParseSeed(seed, options.seed)) {
+            std::fprintf(stderr, "--seed wants a whole number from 0 to 18446744073709551615, not %s\n",
+                         seed.c_str());
+            return 2;
+        }
+    }
     if (autoplay->count() > 0) {
         options.autoplay = true;
         if (!policy.empty()) {
@@ -100,5 +126,6 @@ int main(int argc, char** argv) {
 
     if (options.contentDir.empty()) options.contentDir = App::DefaultContentDir(argv[0]);
     if (options.prefsFile.empty()) options.prefsFile = App::DefaultPrefsFile();
+    if (!App::SeparateFiles(options)) return 2;
     return App::Run(options);
 }

@@ -27,10 +27,11 @@ float AudioClip::Length() const {
         Log::Error("Audio clip " + Id() + ": the file " + file + " is outside the Audio folder");
         return 0.0f;
     }
-    if (auto length = ReadAudioFileLength(path)) {
+    std::string reason;
+    if (auto length = ReadAudioFileLength(path, reason)) {
         m_length = *length;
     } else {
-        Log::Error("Audio clip " + Id() + ": cannot read the file " + path);
+        Log::Error("Audio clip " + Id() + ": cannot read the file " + path + " (" + reason + ")");
     }
     return *m_length;
 }

@@ -2,8 +2,9 @@
 
 #include <array>
 #include <atomic>
-#include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Fields.h"
@@ -32,10 +33,15 @@ const MeshData& Mesh::Geometry() const {
         m_data = MakePrimitive(primitive);
     } else if (!file.empty()) {
         const std::string path = ContentFiles::Resolve(Folder, file);
-        std::ifstream in(path);
-        if (!in) {
-            Log::Error("Mesh '" + Id() + "': cannot read the mesh file " + path);
+        // Read whole and checked first: a FIFO or a device in place of the file is refused, not waited on.
+        std::string reason = "it is outside the Meshes folder";
+        const std::optional<std::string> text =
+            path.empty() ? std::nullopt : ContentFiles::Read(path, MaxFileBytes, reason);
+        if (!text) {
+            Log::Error("Mesh '" + Id() + "': cannot read the mesh file " + (path.empty() ? file : path) +
+                       " (" + reason + ")");
         } else {
+            std::istringstream in(*text);
             ReadObj(in, path, m_data);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace Engine {
 class Mesh final : public Asset {
   public:
     static constexpr const char* Folder = "Meshes";
+    // The largest mesh file read: far beyond any the game ships, short of a file that never ends.
+    static constexpr std::size_t MaxFileBytes = 64u << 20;
 
     PrimitiveType primitive = PrimitiveType::None;
     std::string file;

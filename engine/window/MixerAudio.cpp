@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFileLength.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -76,9 +80,15 @@ Mix_Chunk* MixerAudio::chunk(const AudioClip& clip) {
     const std::string path = clip.FullPath();
     auto it = m_chunks.find(path);
     if (it != m_chunks.end()) return it->second;
-    Mix_Chunk* sound = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    // Decoded from bytes already read (and checked), so the mixer never opens a FIFO or a device itself.
+    std::string reason = "outside the Audio folder";
+    const std::optional<std::string> bytes =
+        path.empty() ? std::nullopt : ContentFiles::Read(path, MaxAudioFileBytes, reason);
+    SDL_RWops* in = bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+    Mix_Chunk* sound = in ? Mix_LoadWAV_RW(in, 1) : nullptr;
     if (!sound)
-        Log::Error("Cannot read the sound " + (path.empty() ? clip.file : path) + ": " + Mix_GetError());
+        Log::Error("Cannot read the sound " + (path.empty() ? clip.file : path) + ": " +
+                   (bytes ? std::string(Mix_GetError()) : reason));
     m_chunks.emplace(path, sound);
     return sound;
 }

@@ -58,8 +58,12 @@ int waitFor(pid_t pid, int milliseconds, const std::string& traceFile, const std
         }
         kill(pid, SIGKILL);
     } else if (milliseconds >= 0) {
-        // Killed at that moment unless it ended before.
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        // Killed at that moment unless it ended before (then the wait ends with it).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (waitpid(pid, &status, WNOHANG) == pid) return status;
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
         if (waitpid(pid, &status, WNOHANG) == pid) return status;
         kill(pid, SIGKILL);
     }

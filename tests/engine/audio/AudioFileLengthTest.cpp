@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -100,7 +101,8 @@ TEST_P(AudioFileLength, IsCountedByTheDecoder) {
     const fs::path file =
         fs::temp_directory_path() / ("wedding-audio-" + std::to_string(::getpid()) + "-" + GetParam().name);
     std::visit([&file](const auto& content) { write(file, content); }, GetParam().content);
-    const auto length = Engine::ReadAudioFileLength(file.string());
+    std::string reason;
+    const auto length = Engine::ReadAudioFileLength(file.string(), reason);
     fs::remove(file);
     ASSERT_TRUE(length.has_value());
     EXPECT_NEAR(*length, GetParam().seconds, 1e-4);
@@ -127,8 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"Empty", Bytes{}, 0.0f}),
     Testing::CaseName{});
 
-TEST(AudioFileLengthMissing, AnswersNothing) {
-    EXPECT_FALSE(Engine::ReadAudioFileLength("/nonexistent/wedding/clip.wav").has_value());
+// Where a sound should be, something that is not one to read: each answers nothing at once with its
+// reason; a FIFO with no writer would block a reader forever, /dev/zero never ends.
+TEST(AudioFileLengthUnreadable, AnswersNothingAtOnceWithTheReason) {
+    const fs::path fifo = fs::temp_directory_path() / ("wedding-audio-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path folder = fs::temp_directory_path();
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"/nonexistent/wedding/clip.wav", "No such file"}, Case{fifo.string(), "not a regular file"},
+          Case{"/dev/zero", "not a regular file"}, Case{folder.string(), "not a regular file"}}) {
+        std::string reason;
+        EXPECT_FALSE(Engine::ReadAudioFileLength(c.path, reason).has_value()) << c.path;
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << c.path << ": " << reason;
+    }
+    fs::remove(fifo);
 }
 
 }  // namespace
