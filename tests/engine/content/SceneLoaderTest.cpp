@@ -111,8 +111,9 @@ TEST_F(SceneLoading, AMissingSceneFileIsReportedAndBuildsNothing) {
     Engine::Resources::SetContentRoot(FixtureContent("no_such_folder"));
     log.Clear();
     EXPECT_FALSE(Engine::SceneLoader::LoadMain(*scene));
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{FixtureContent("no_such_folder") +
-                                                    "/Scenes/Main.json: cannot be read (No such file or directory)"});
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{FixtureContent("no_such_folder") +
+                                       "/Scenes/Main.json: cannot be read (No such file or directory)"});
     EXPECT_TRUE(scene->Roots().empty());
 }
 
