@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/CaseName.h"
 #include "support/GameProcess.h"
 
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Files, FifoInContent,
                              "Sound", "Audio/Sounds/Click.wav",
                              "Audio clip Audio.Click: cannot read the file {path} (it is "
                              "not a regular file)"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         Testing::CaseName{});
 
 // A --levels run that stops at its cap of game time has not played what it was asked: it says so and
 // exits non-zero (nobody taps the start popup here, so no level ever ends).
