@@ -11,16 +11,33 @@
 #include <vector>
 
 #include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "framework/services/ServiceLocator.h"
 #include "framework/services/static_data/GameStaticDataService.h"
 #include "framework/services/static_data/GameplayDataConfig.h"
+#include "game/actors/FlowerVase.h"
+#include "game/actors/LocationActor.h"
+#include "game/actors/VisibleEntity.h"
+#include "game/actors/VisibleEntityHolder.h"
+#include "game/actors/simple_spawning/LevelEntitySpawner.h"
+#include "game/actors/simple_spawning/SpawningEntityBase.h"
 #include "game/characters/NameProvider.h"
 #include "game/events/Event.h"
 #include "game/events/EventPool.h"
+#include "game/levels/LevelComponent.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelDataConfig.h"
 #include "game/occasions/CommonOccasionDataConfig.h"
 #include "game/outcomes/Outcome.h"
+#include "game/outcomes/spawning/LocationSpawningOutcome.h"
+#include "game/outcomes/spawning/MultiplyVisualDataSpawningOutcome.h"
+#include "game/outcomes/spawning/VisibleOutcome.h"
+#include "game/outcomes/spawning/VisualDataSpawningOutcome.h"
 
 namespace {
 
@@ -404,6 +421,106 @@ TEST_F(ShippedContent, SomeOutcomeShowsItsSummaryBeforeItsScene) {
     EXPECT_TRUE(std::any_of(graph.outcomes.begin(), graph.outcomes.end(), [](const Outcome* outcome) {
         return outcome->ShowSummaryBeforeImplementation() && outcome->NeedSummary();
     }));
+}
+
+// What a venue outcome dresses must stand in the wedding level of the shipped scene, and each look must
+// fill every material slot of its mesh: a missing actor or item stages nothing, and a slot without a
+// material draws nothing.
+class ShippedVenue {
+  public:
+    ShippedVenue() {
+        loaded = Engine::SceneLoader::LoadMain(scene);
+        // The scene is not started: its tables are gathered here as starting it would.
+        for (auto* actor : scene.FindObjectsOfType<Gameplay::Actors::Actor>(true)) actor->OnValidate();
+        for (auto* level : scene.FindObjectsOfType<Gameplay::Levels::LevelComponent>(true))
+            level->OnValidate();
+        for (auto* level : scene.FindObjectsOfType<Gameplay::Levels::LevelComponent>(true))
+            if (level->OccasionType() == Gameplay::Levels::OccasionType::Wedding)
+                for (Gameplay::Actors::Actor* actor : level->Actors()) {
+                    if (auto* found = dynamic_cast<Gameplay::Actors::LocationActor*>(actor)) location = found;
+                    if (auto* found = dynamic_cast<Gameplay::Actors::VisibleEntityHolder*>(actor))
+                        holder = found;
+                    if (auto* found =
+                            dynamic_cast<Gameplay::Actors::SimpleSpawning::LevelEntitySpawner*>(actor))
+                        spawner = found;
+                }
+        if (holder) holder->Init(locator);
+    }
+
+    // The problems of one look for a mesh with `extraSlots` more material slots than sub-meshes.
+    static std::string lookProblem(Engine::Mesh* mesh, const std::vector<Engine::Material*>& materials,
+                                   int extraSlots = 0) {
+        if (!mesh) return "no mesh";
+        if (std::count(materials.begin(), materials.end(), nullptr)) return "a missing material";
+        const int slots = mesh->subMeshCount() + extraSlots;
+        if (static_cast<int>(materials.size()) != slots)
+            return std::to_string(materials.size()) + " materials for " + std::to_string(slots) + " slots";
+        return "";
+    }
+
+    // Every problem of dressing the level's decor items of `type` in `look`.
+    std::vector<std::string> decorProblems(Gameplay::Outcomes::Spawning::SpawningType type,
+                                           const Gameplay::VisualData& look) const {
+        std::vector<std::string> problems;
+        int items = 0;
+        for (auto* item : spawner ? spawner->SpawningEntities() : decltype(spawner->SpawningEntities()){}) {
+            if (!item || item->SpawningType() != type) continue;
+            ++items;
+            const bool vases =
+                !item->gameObject().GetComponentsInChildren<Gameplay::FlowerVase>(true).empty();
+            std::string problem = lookProblem(look.Mesh(), look.Materials(), vases ? 1 : 0);
+            if (!problem.empty()) problems.push_back(item->gameObject().Name() + ": " + problem);
+        }
+        if (items == 0) problems.push_back("no decor item of type " + ToString(type));
+        return problems;
+    }
+
+    Engine::Scene scene;
+    bool loaded = false;
+    Quillon::Services::ServiceLocator locator;
+    Gameplay::Actors::LocationActor* location = nullptr;
+    Gameplay::Actors::VisibleEntityHolder* holder = nullptr;
+    Gameplay::Actors::SimpleSpawning::LevelEntitySpawner* spawner = nullptr;
+};
+
+TEST_F(ShippedContent, EveryVenueOutcomeFindsWhatItDressesInTheSceneAndItsLooksFillTheirMeshes) {
+    ShippedVenue venue;
+    ASSERT_TRUE(venue.loaded);
+    std::vector<std::string> problems;
+    auto note = [&problems](const Outcome& outcome, const std::string& problem) {
+        if (!problem.empty()) problems.push_back(outcome.Id() + ": " + problem);
+    };
+    int dressed = 0;
+    for (const Outcome* outcome : graph.outcomes) {
+        using namespace Gameplay::Outcomes::Spawning;
+        if (auto* build = dynamic_cast<const LocationSpawningOutcome*>(outcome)) {
+            ++dressed;
+            if (!venue.location) note(*build, "no location in the wedding level");
+            if (!build->GroundMaterial()) note(*build, "no ground material");
+            if (!build->PodiumMaterial()) note(*build, "no podium material");
+            note(*build, ShippedVenue::lookProblem(build->WallData().Mesh(), build->WallData().Materials()));
+            if (build->NeedCarpet())
+                note(*build,
+                     ShippedVenue::lookProblem(build->CarpetData().Mesh(), build->CarpetData().Materials()));
+        } else if (auto* single = dynamic_cast<const VisualDataSpawningOutcome*>(outcome)) {
+            ++dressed;
+            for (const std::string& problem :
+                 venue.decorProblems(single->SpawningType(), single->VisualData()))
+                note(*single, problem);
+        } else if (auto* several = dynamic_cast<const MultiplyVisualDataSpawningOutcome*>(outcome)) {
+            ++dressed;
+            if (several->Dictionary().Keys().empty()) note(*several, "no look at all");
+            for (const auto& [type, look] : several->Dictionary())
+                for (const std::string& problem : venue.decorProblems(type, look)) note(*several, problem);
+        } else if (auto* item = dynamic_cast<const VisibleOutcome*>(outcome)) {
+            ++dressed;
+            Gameplay::Actors::VisibleEntity* entity = nullptr;
+            if (!venue.holder || !venue.holder->TryGetEntity(item->Type(), entity))
+                note(*item, "no venue item of type " + ToString(item->Type()));
+        }
+    }
+    EXPECT_GT(dressed, 0);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
 }
 
 }  // namespace
