@@ -220,6 +220,12 @@ void Level::FinishOccasion() {
     Engine::Tweens::DelayedCall(kCompletionDelay, [this] { InvokeCompleteEvent(); });
 }
 
+Level::DeveloperSteps Level::developerSteps() {
+    DeveloperSteps steps = LevelWithComponent::developerSteps();
+    steps.emplace("FinishOccasion", [this] { FinishOccasion(); });
+    return steps;
+}
+
 void Level::OnWentNegative() {
     bool droppedFurther = false;
     _occasionFailureNotifier->NeedAlert(droppedFurther);

@@ -87,6 +87,9 @@ class Level : public Quillon::Services::Levels::LevelWithComponent<Levels::Level
 
     Quillon::Services::Collectables::ICollectableWallet* _budgetWallet = nullptr;
 
+    // Adds the occasion's finish (fail at no happiness, otherwise complete after the completion effect).
+    DeveloperSteps developerSteps() override;
+
   private:
     std::unique_ptr<Occasions::Occasion> CreateOccasion(
         Quillon::Services::StaticData::GameplayDataConfig* gameplayData,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "game/levels/OccasionType.h"
@@ -32,6 +35,9 @@ namespace Quillon::Services::Levels {
 // level. One object serves every play of its occasion type: OnLoad prepares a play, OnStart begins it,
 // and the level reports its end through OnCompleted or OnFailed. Each Invoke* raises its event only
 // when someone listens. OnGameplayEnded is part of the contract but no level raises it.
+//
+// For developer tools a level offers some of its own non-public steps by name (InvokeDeveloperStep):
+// the three Invoke* here, and whatever a derived level adds. Play never calls them.
 class LevelBase {
   public:
     explicit LevelBase(const IServiceLocator& serviceLocator) : _serviceLocator(serviceLocator) {}
@@ -57,7 +63,24 @@ class LevelBase {
     virtual void OnStart(UserInterface::IPopupService* popupService) = 0;
     virtual void OnContinue() = 0;
 
+    // Runs the step of that name that the level offers to developer tools; false when it offers none.
+    bool InvokeDeveloperStep(std::string_view name) {
+        const DeveloperSteps steps = developerSteps();
+        auto it = steps.find(name);
+        if (it == steps.end()) return false;
+        it->second();
+        return true;
+    }
+
   protected:
+    using DeveloperSteps = std::map<std::string, std::function<void()>, std::less<>>;
+    // A derived level adds its own steps to those of its base.
+    virtual DeveloperSteps developerSteps() {
+        return {{"InvokeCompleteEvent", [this] { InvokeCompleteEvent(); }},
+                {"InvokeFailEvent", [this] { InvokeFailEvent(); }},
+                {"InvokeGameplayEnded", [this] { InvokeGameplayEnded(); }}};
+    }
+
     void InvokeCompleteEvent() { OnCompleted.Invoke(); }
     void InvokeFailEvent() { OnFailed.Invoke(); }
     void InvokeGameplayEnded() { OnGameplayEnded.Invoke(); }
