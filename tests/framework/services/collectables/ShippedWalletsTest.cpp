@@ -105,11 +105,16 @@ TEST_F(ShippedWallets, HappinessFliesIntoTheMeter) {
 }  // namespace
 
 TEST_F(ShippedWallets, EachSendersIconsAreInstancesOfOneFlyingIconPrefab) {
-    for (const char* element : {"Budget", "Earnings", "Happiness"}) {
+    // The HUD's three wallets send ten icons each; the completion popup's panel sends eight coins.
+    const std::string completion = "Game/Canvas/Popups/LevelCompletionPopup/Group/Popup/Sender";
+    for (const std::string element : {"Budget", "Earnings", "Happiness", "Completion"}) {
         SCOPED_TRACE(element);
-        ASSERT_NE(SenderOf(element), nullptr);
-        const auto parts = SenderOf(element)->CollectableVisualParts();
-        ASSERT_EQ(parts.size(), 10u);
+        CollectableSender* sender = element == "Completion"
+                                        ? scene->Find(completion)->GetComponent<CollectableSender>()
+                                        : SenderOf(element);
+        ASSERT_NE(sender, nullptr);
+        const auto parts = sender->CollectableVisualParts();
+        ASSERT_EQ(parts.size(), element == "Completion" ? 8u : 10u);
         for (auto* part : parts) {
             const auto& source = part->gameObject().Source();
             ASSERT_NE(source, nullptr);
