@@ -10,17 +10,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RectPlacement.h"
 
 namespace {
 
+// A rectangle from its lower left corner `min`, in its parent's lower left corner.
 Engine::RectTransform& place(Engine::GameObject& object, glm::vec2 min, glm::vec2 size) {
-    auto& rect = Engine::RectTransform::Require(object);
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(min);
-    return rect;
+    return Testing::PlaceRect(object, {0, 0}, min, size, {0, 0});
 }
 
 // The autoplayer's question every frame: which buttons could a finger tap now? A screen of N buttons,

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "support/RectPlacement.h"
 
 namespace Testing {
 
@@ -60,11 +61,7 @@ std::string OffscreenWindowTest::Reference(const std::string& name) {
 
 void OffscreenWindowTest::Place(Engine::GameObject& object, glm::vec2 anchor, glm::vec2 position,
                                 glm::vec2 size) {
-    auto& rect = Engine::RectTransform::Require(object);
-    rect.SetAnchorMin(anchor);
-    rect.SetAnchorMax(anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
+    PlaceRect(object, anchor, position, size);
 }
 
 void OffscreenWindowTest::Stretch(Engine::GameObject& object) {
