@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -14,6 +12,7 @@
 #include "framework/services/collectables/CollectableSender.h"
 #include "framework/services/collectables/ICollectableAnimationData.h"
 #include "framework/services/collectables/ICollectableInitialDataProvider.h"
+#include "framework/services/collectables/WalletRules.h"
 #include "game/occasions/HappinessConfiguration.h"
 #include "game/user_interface/HappinessComponent.h"
 #include "game/user_interface/HappinessRatioVisualConfig.h"
@@ -64,10 +63,7 @@ void HappinessWallet::AddWithAnimation(int amount, Engine::RectTransform* start,
         sender->Send(start, amount, _component.TargetTransform(), std::move(onEnd));
         return;
     }
-    // Without a sender no icon can carry the gain: it is taken at once, so the flow waiting on it goes on.
-    Engine::Log::Error("Collectable sender wasn't setup!");
-    if (amount > 0) Add(amount, false);
-    if (onEnd) onEnd();
+    Quillon::Services::Collectables::TakeGainWithoutSender(*this, amount, onEnd);
 }
 
 bool HappinessWallet::TryToRemove(int amount) {
@@ -112,8 +108,7 @@ void HappinessWallet::UpdateData(Engine::Sprite* icon,
 }
 
 void HappinessWallet::traceAmount() const {
-    Engine::Trace::Record("wallet", {{"resource", ToString(eResource::Happiness)},
-                                     {"amount", static_cast<long long>(Amount())}});
+    Quillon::Services::Collectables::TraceWalletAmount(eResource::Happiness, Amount());
 }
 
 void HappinessWallet::UpdateSlider(float value, bool needAnimation) {

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -15,6 +13,7 @@
 #include "framework/services/collectables/ICollectableAnimationData.h"
 #include "framework/services/collectables/ICollectableInitialDataProvider.h"
 #include "framework/services/collectables/ICollectableWalletComponentProvider.h"
+#include "framework/services/collectables/WalletRules.h"
 #include "framework/services/saving/ICollectableSaver.h"
 
 namespace Quillon::Services::Collectables {
@@ -26,10 +25,6 @@ glm::vec3 anchoredPositionOf(const Engine::RectTransform* rect) {
     if (!rect) return glm::vec3(0.0f);
     const glm::vec2 position = rect->AnchoredPosition();
     return {position.x, position.y, 0.0f};
-}
-
-void logMissingSender() {
-    Engine::Log::Error("Collectable sender wasn't setup!");
 }
 }  // namespace
 
@@ -79,12 +74,7 @@ void CollectableWallet::Add(int amount, bool isNeededAnimation) {
 void CollectableWallet::AddWithAnimation(int amount, Engine::RectTransform* start,
                                          std::function<void()> onEnd, Engine::Sprite* icon) {
     CollectableSender* sender = _componentProvider.CollectableSender();
-    if (!sender) {
-        logMissingSender();
-        if (amount > 0) Add(amount, false);
-        if (onEnd) onEnd();
-        return;
-    }
+    if (!sender) return TakeGainWithoutSender(*this, amount, onEnd);
     sender->UpdateIcon(icon);
     if (amount > 0) {
         sender->Send(start, amount, _componentProvider.TargetTransform(), std::move(onEnd));
@@ -104,7 +94,7 @@ bool CollectableWallet::TryToRemove(int amount) {
     if (CollectableSender* sender = _componentProvider.CollectableSender())
         sender->Burst(_componentProvider.TargetTransform(), amount, nullptr);
     else
-        logMissingSender();
+        LogMissingSender();
     return true;
 }
 
@@ -113,7 +103,7 @@ void CollectableWallet::Remove(int amount, std::function<void()> onCompleted, En
     if (CollectableSender* sender = _componentProvider.CollectableSender()) {
         sender->Burst(_componentProvider.TargetTransform(), amount, std::move(onCompleted));
     } else {
-        logMissingSender();
+        LogMissingSender();
         if (onCompleted) onCompleted();
     }
 }
@@ -124,8 +114,7 @@ void CollectableWallet::Reset() {
 
 void CollectableWallet::change(int amount) {
     m_Amount = amount;
-    Engine::Trace::Record(
-        "wallet", {{"resource", ToString(CollectableType())}, {"amount", static_cast<long long>(amount)}});
+    TraceWalletAmount(CollectableType(), amount);
     OnValueChanged.Invoke(amount);
 }
 
