@@ -13,6 +13,7 @@
 #include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/navigation/CrowdParameters.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/scene/GameObject.h"
 
@@ -66,6 +67,7 @@ void NavMeshAgent::Fields(FieldVisitor& f) {
     f.Field("height", height);
     f.Field("avoidancePriority", avoidancePriority);
     f.Field("updateRotation", updateRotation);
+    Bind(f, "obstacleAvoidance", obstacleAvoidance);
 }
 
 void NavMeshAgent::OnEnable() {
@@ -95,18 +97,7 @@ bool NavMeshAgent::Place(bool reportFailure) {
                        " is too far from the navigation mesh");
         return false;
     }
-    dtCrowdAgentParams params{};
-    params.radius = std::clamp(radius, 0.0f, NavWorld::MaxAgentRadius);
-    params.height = std::max(height, 0.01f);
-    params.maxAcceleration = std::max(acceleration, 0.0f);
-    params.maxSpeed = std::max(speed, 0.0f);
-    params.collisionQueryRange = params.radius * 12.0f;
-    params.pathOptimizationRange = params.radius * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    params.obstacleAvoidanceType = 0;
-    params.queryFilterType = 0;
+    const dtCrowdAgentParams params = CrowdParameters::ForAgent(*this);
     const int index = world.Crowd()->addAgent(&nearest.x, &params);
     if (index < 0) {
         Log::Error("The navigation crowd is full: the agent of " + gameObject().Path() +
@@ -118,6 +109,7 @@ bool NavMeshAgent::Place(bool reportFailure) {
     m_pushedAcceleration = acceleration;
     m_pushedRadius = radius;
     m_pushedHeight = height;
+    m_pushedAvoidance = obstacleAvoidance;
     m_remaining = 0.0f;
     transform().SetPosition(nearest);
     m_written = transform().Position();
@@ -220,21 +212,16 @@ void NavMeshAgent::stop(bool snapToEnd) {
 
 void NavMeshAgent::pushParameters() {
     if (speed == m_pushedSpeed && acceleration == m_pushedAcceleration && radius == m_pushedRadius &&
-        height == m_pushedHeight)
+        height == m_pushedHeight && obstacleAvoidance == m_pushedAvoidance)
         return;
     dtCrowd* crowd = NavWorld::Instance().Crowd();
-    dtCrowdAgentParams params = crowd->getAgent(m_crowdIndex)->params;
-    params.radius = std::clamp(radius, 0.0f, NavWorld::MaxAgentRadius);
-    params.height = std::max(height, 0.01f);
-    params.maxAcceleration = std::max(acceleration, 0.0f);
-    params.maxSpeed = std::max(speed, 0.0f);
-    params.collisionQueryRange = params.radius * 12.0f;
-    params.pathOptimizationRange = params.radius * 30.0f;
+    const dtCrowdAgentParams params = CrowdParameters::ForAgent(*this);
     crowd->updateAgentParameters(m_crowdIndex, &params);
     m_pushedSpeed = speed;
     m_pushedAcceleration = acceleration;
     m_pushedRadius = radius;
     m_pushedHeight = height;
+    m_pushedAvoidance = obstacleAvoidance;
 }
 
 void NavMeshAgent::BeforeStep() {

@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/navigation/CrowdParameters.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -19,7 +20,9 @@ namespace Engine {
 // ends the walk at once.
 //
 // The avoidance priority (lower is more important) may be set at any time, enabled or not; the crowd
-// avoids every agent alike, so it is kept for the callers.
+// avoids every agent alike, so it is kept for the callers. `obstacleAvoidance` is how carefully the agent
+// steers around the others (see CrowdParameters.h); changing it, like the speed or the size, takes effect
+// at the crowd's next step.
 class NavMeshAgent final : public Component {
   public:
     float speed = 3.5f;
@@ -30,6 +33,7 @@ class NavMeshAgent final : public Component {
     float height = 2.0f;
     int avoidancePriority = 50;
     bool updateRotation = true;
+    ObstacleAvoidance obstacleAvoidance = ObstacleAvoidance::Low;
 
     ~NavMeshAgent() override;
 
@@ -74,6 +78,7 @@ class NavMeshAgent final : public Component {
     float m_pushedAcceleration = -1.0f;
     float m_pushedRadius = -1.0f;
     float m_pushedHeight = -1.0f;
+    ObstacleAvoidance m_pushedAvoidance = ObstacleAvoidance::Low;
 };
 
 }  // namespace Engine

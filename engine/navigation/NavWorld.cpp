@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/navigation/CrowdParameters.h"
 #include "engine/navigation/NavMeshAgent.h"
 
 namespace Engine {
@@ -50,6 +51,7 @@ bool NavWorld::SetMesh(NavMeshPtr mesh) {
         m_mesh.reset();
         return false;
     }
+    CrowdParameters::ConfigureAvoidance(*m_crowd);
     for (NavMeshAgent* agent : m_agents) agent->Place(true);
     return true;
 }

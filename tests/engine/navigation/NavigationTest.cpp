@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <DetourCrowd.h>
+
 #include <glm/geometric.hpp>
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/navigation/NavWorld.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,9 +90,14 @@ TEST_F(NavigationTest, AStoppingDistanceEndsTheWalkShortOfTheEnd) {
     EXPECT_EQ(agent.velocity(), glm::vec3(0.0f));
 }
 
-TEST_F(NavigationTest, TwoAgentsCrossingPathsBothArrive) {
+// Head-on walkers go round each other at every quality that avoids, and both reach their ends.
+class CrossingPathsTest : public NavigationTest,
+                          public ::testing::WithParamInterface<Engine::ObstacleAvoidance> {};
+
+TEST_P(CrossingPathsTest, TwoAgentsCrossingPathsBothArrive) {
     Engine::NavMeshAgent& first = AddAgent("First", glm::vec3(-10.0f, 0.0f, -6.0f));
     Engine::NavMeshAgent& second = AddAgent("Second", glm::vec3(10.0f, 0.0f, -6.0f));
+    first.obstacleAvoidance = second.obstacleAvoidance = GetParam();
     scene->Start();
     first.SetDestination(glm::vec3(10.0f, 0.0f, -6.0f));
     second.SetDestination(glm::vec3(-10.0f, 0.0f, -6.0f));
@@ -104,6 +112,38 @@ TEST_F(NavigationTest, TwoAgentsCrossingPathsBothArrive) {
     EXPECT_NEAR(glm::distance(first.transform().Position(), glm::vec3(10.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
     EXPECT_NEAR(glm::distance(second.transform().Position(), glm::vec3(-10.0f, 0.0f, -6.0f)), 0.0f, 0.05f);
     EXPECT_GT(closest, 0.7f);  // they went round each other rather than through
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualities, CrossingPathsTest,
+                         ::testing::Values(Engine::ObstacleAvoidance::Low, Engine::ObstacleAvoidance::Medium,
+                                           Engine::ObstacleAvoidance::High),
+                         [](const auto& info) { return Engine::EnumName(info.param); });
+
+// The crowd hears an agent's quality when it joins and when the quality changes, each with its own
+// sampling: finer qualities sample more.
+TEST_F(NavigationTest, EachAvoidanceQualityReachesTheCrowdWithItsOwnSampling) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
+    agent.obstacleAvoidance = Engine::ObstacleAvoidance::None;
+    scene->Start();
+    dtCrowd& crowd = *Engine::NavWorld::Instance().Crowd();
+    auto params = [&] { return crowd.getAgent(0)->params; };
+    ASSERT_TRUE(crowd.getAgent(0)->active);
+    EXPECT_EQ(params().updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE, 0);
+
+    int samples = 0;
+    for (auto quality : {Engine::ObstacleAvoidance::Low, Engine::ObstacleAvoidance::Medium,
+                         Engine::ObstacleAvoidance::High}) {
+        SCOPED_TRACE(Engine::EnumName(quality));
+        agent.obstacleAvoidance = quality;
+        RunFrames(1);
+        EXPECT_NE(params().updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE, 0);
+        ASSERT_EQ(params().obstacleAvoidanceType, static_cast<unsigned char>(quality));
+        const dtObstacleAvoidanceParams* set =
+            crowd.getObstacleAvoidanceParams(params().obstacleAvoidanceType);
+        const int these = set->adaptiveDivs * set->adaptiveRings * set->adaptiveDepth;
+        EXPECT_GT(these, samples);
+        samples = these;
+    }
 }
 
 TEST_F(NavigationTest, EnablingSnapsTheAgentOntoTheMeshAndTurnsItWhereItWalks) {

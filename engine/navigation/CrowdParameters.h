@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/content/EnumNames.h"
+
+class dtCrowd;
+struct dtCrowdAgentParams;
+
+namespace Engine {
+
+class NavMeshAgent;
+
+// How hard an agent looks for a way around the agents and walls near it. Each quality is one of the
+// crowd's avoidance parameter sets: more sampling rings and refinement steps find smoother detours at a
+// cost that grows with the samples times the neighbours. `None` only keeps agents apart (separation), so
+// they may brush; `Low` is what a casual crowd of guests needs; the finer ones are for the few agents
+// whose path matters.
+enum class ObstacleAvoidance { None, Low, Medium, High };
+
+template <>
+struct EnumNames<ObstacleAvoidance> {
+    static const std::vector<std::pair<std::string, ObstacleAvoidance>>& Get();
+};
+
+// The crowd's parameters, all in one place: the avoidance parameter set of each quality, given to a
+// crowd once when it is made, and an agent's parameters, worked out from its authored fields both when
+// it joins the crowd and when those fields change. Agents look for neighbours within `NeighbourRange`
+// of their radius, so the work per agent depends on how many are near it, not on how many there are.
+namespace CrowdParameters {
+
+constexpr float NeighbourRange = 8.0f;
+constexpr float PathOptimizationRange = 30.0f;
+
+// Sets the avoidance parameter set of every quality on the crowd.
+void ConfigureAvoidance(dtCrowd& crowd);
+// The parameters the crowd needs for this agent.
+dtCrowdAgentParams ForAgent(const NavMeshAgent& agent);
+
+}  // namespace CrowdParameters
+
+}  // namespace Engine
