@@ -22,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -157,6 +158,8 @@ int Run(const Options& options) {
     // The level service reads the saved number when it is built, so it must be in the store by then.
     if (options.startLevel) Engine::Preferences::SetInt("CurrentLevel", *options.startLevel);
     Engine::Resources::SetContentRoot(options.contentDir);
+    // The navigation mesh is built once per change of the content, then kept in the user's cache.
+    Engine::NavMeshCache::SetDirectory(Engine::NavMeshCache::UserDirectory("wedding"));
 
     int status = 0;
     // The window opens before the scene is built, so the screen the scene wakes to is the window's.

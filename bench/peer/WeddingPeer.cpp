@@ -21,6 +21,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
 
     Engine::ResetGlobalState();
     Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
+    // As the game does: the floor's mesh is built once, then taken from the user's cache.
+    Engine::NavMeshCache::SetDirectory(Engine::NavMeshCache::UserDirectory("wedding"));
     Engine::Prefab* guestPrefab = Engine::Resources::Assets().FindPrefab("Characters/Guest");
     if (!guestPrefab) {
         std::fprintf(stderr, "wedding_peer: the content has no Characters/Guest prefab\n");

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/navigation/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshCache.h"
 #include "engine/navigation/NavWorld.h"
 
 namespace Engine {
@@ -31,7 +32,14 @@ bool NavMesh::SamplePosition(const glm::vec3& sourcePosition, NavMeshHit& hit, f
 }
 
 bool NavMesh::Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
-    return NavWorld::Instance().SetMesh(BuildNavMesh(geometry, settings));
+    if (NavMeshCache::Directory().empty())
+        return NavWorld::Instance().SetMesh(BuildNavMesh(geometry, settings));
+    const std::uint64_t key = NavMeshCache::Key(geometry, settings);
+    if (auto kept = NavMeshCache::Load(key))
+        if (NavMeshPtr mesh = NavMeshFromData(*kept)) return NavWorld::Instance().SetMesh(std::move(mesh));
+    std::vector<unsigned char> data = BuildNavMeshData(geometry, settings);
+    NavMeshCache::Store(key, data);
+    return NavWorld::Instance().SetMesh(NavMeshFromData(data));
 }
 
 bool NavMesh::HasMesh() {

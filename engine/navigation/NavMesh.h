@@ -23,8 +23,9 @@ class NavMesh {
     static bool SamplePosition(const glm::vec3& sourcePosition, NavMeshHit& hit, float maxDistance,
                                int areaMask);
 
-    // Replaces the mesh with one built from the geometry; enabled agents are placed again on it. A build
-    // that finds nothing walkable leaves no mesh and returns false.
+    // Replaces the mesh with one built from the geometry (or the one built from the very same geometry and
+    // settings before, when NavMeshCache has a folder and keeps it); enabled agents are placed again on it.
+    // A build that finds nothing walkable leaves no mesh and returns false.
     static bool Build(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
     static bool HasMesh();
     // Drops the mesh and the crowd; agents stay enabled but off the mesh until the next build.

@@ -4,6 +4,9 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <DetourAlloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -35,10 +38,11 @@ constexpr unsigned short WalkableFlag = 1;
 
 }  // namespace
 
-NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+std::vector<unsigned char> BuildNavMeshData(const NavMeshGeometry& geometry,
+                                            const NavMeshBuildSettings& settings) {
     const int vertexCount = static_cast<int>(geometry.vertices.size());
     const int triangleCount = static_cast<int>(geometry.indices.size() / 3);
-    if (vertexCount == 0 || triangleCount == 0) return nullptr;
+    if (vertexCount == 0 || triangleCount == 0) return {};
 
     rcConfig cfg{};
     cfg.cs = settings.cellSize;
@@ -62,7 +66,7 @@ NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSetti
     // box's floor keeps a floor at the box's bottom (the usual ground) at its own height.
     cfg.bmin[1] -= 0.99f * cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width <= 0 || cfg.height <= 0) return nullptr;
+    if (cfg.width <= 0 || cfg.height <= 0) return {};
 
     rcContext ctx(false);
     const float* verts = &geometry.vertices[0].x;
@@ -71,7 +75,7 @@ NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSetti
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid ||
         !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-        return nullptr;
+        return {};
     // Meshes are two-sided, so a triangle's winding says nothing: one flat enough either way up is walkable.
     // (The underside of a solid never tops its column, so it is covered by the solid's own top.)
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
@@ -87,29 +91,29 @@ NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSetti
     }
     if (!rcRasterizeTriangles(&ctx, verts, vertexCount, tris, areas.data(), triangleCount, *solid,
                               cfg.walkableClimb))
-        return nullptr;
+        return {};
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact))
-        return nullptr;
+        return {};
     solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return nullptr;
-    if (!rcBuildDistanceField(&ctx, *compact)) return nullptr;
-    if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return nullptr;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *compact)) return {};
+    if (!rcBuildDistanceField(&ctx, *compact)) return {};
+    if (!rcBuildRegions(&ctx, *compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return {};
 
     std::unique_ptr<rcContourSet, ContoursDeleter> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, *compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours))
-        return nullptr;
+        return {};
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
-    if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return nullptr;
+    if (!polys || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *polys)) return {};
     std::unique_ptr<rcPolyMeshDetail, DetailDeleter> detail(rcAllocPolyMeshDetail());
     if (!detail || !rcBuildPolyMeshDetail(&ctx, *polys, *compact, cfg.detailSampleDist,
                                           cfg.detailSampleMaxError, *detail))
-        return nullptr;
-    if (polys->npolys == 0 || polys->nverts >= 0xffff) return nullptr;
+        return {};
+    if (polys->npolys == 0 || polys->nverts >= 0xffff) return {};
 
     for (int i = 0; i < polys->npolys; ++i) {
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WalkableFlag : 0;
@@ -140,17 +144,28 @@ NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSetti
 
     unsigned char* data = nullptr;
     int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return nullptr;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return {};
+    std::vector<unsigned char> out(data, data + dataSize);
+    dtFree(data);
+    return out;
+}
+
+NavMeshPtr NavMeshFromData(const std::vector<unsigned char>& data) {
+    if (data.empty()) return nullptr;
+    // The mesh keeps (and frees) a copy in Detour's own allocation.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+    if (!copy) return nullptr;
+    std::copy(data.begin(), data.end(), copy);
     NavMeshPtr mesh(dtAllocNavMesh());
-    if (!mesh) {
-        dtFree(data);
-        return nullptr;
-    }
-    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (!mesh || dtStatusFailed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
+        dtFree(copy);
         return nullptr;
     }
     return mesh;
+}
+
+NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings) {
+    return NavMeshFromData(BuildNavMeshData(geometry, settings));
 }
 
 }  // namespace Engine

@@ -30,5 +30,11 @@ using NavMeshPtr = std::unique_ptr<dtNavMesh, NavMeshDeleter>;
 // Islands smaller than a few square metres (the tops of chairs and tables) are dropped. Null when the
 // geometry gives no walkable polygon or a stage fails.
 NavMeshPtr BuildNavMesh(const NavMeshGeometry& geometry, const NavMeshBuildSettings& settings);
+// The same build as Detour's tile data (what a mesh is made from, and what NavMeshCache keeps); empty
+// where BuildNavMesh gives null.
+std::vector<unsigned char> BuildNavMeshData(const NavMeshGeometry& geometry,
+                                            const NavMeshBuildSettings& settings);
+// A mesh made from tile data; null when the data is not a tile Detour accepts.
+NavMeshPtr NavMeshFromData(const std::vector<unsigned char>& data);
 
 }  // namespace Engine
