@@ -117,7 +117,7 @@ TEST_P(CrossingPathsTest, TwoAgentsCrossingPathsBothArrive) {
 INSTANTIATE_TEST_SUITE_P(Qualities, CrossingPathsTest,
                          ::testing::Values(Engine::ObstacleAvoidance::Low, Engine::ObstacleAvoidance::Medium,
                                            Engine::ObstacleAvoidance::High),
-                         [](const auto& info) { return Engine::EnumName(info.param); });
+                         [](const auto& quality) { return Engine::EnumName(quality.param); });
 
 // The crowd hears an agent's quality when it joins and when the quality changes, each with its own
 // sampling: finer qualities sample more.
