@@ -14,6 +14,12 @@
 #include "support/CaseName.h"
 #include "support/EngineTest.h"
 
+namespace Engine {
+void PrintTo(ObstacleAvoidance quality, std::ostream* os) {
+    *os << EnumName(quality);
+}
+}  // namespace Engine
+
 namespace {
 
 // A 40 x 40 floor with a 4 x 4 block in its middle, and agents placed on it by the test.
