@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "RandomWalk.h"
+#include "engine/content/ContentFiles.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -13,8 +15,11 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/window/WindowBackend.h"
 #include "game/actors/LocationActor.h"
+#include "game/actors/VisibleEntity.h"
 #include "game/actors/simple_spawning/LevelEntitySpawner.h"
+#include "game/actors/simple_spawning/SpawningEntityBase.h"
 #include "game/characters/DummyCharacter.h"
 #include "game/characters/control/CharacterAllocator.h"
 #include "game/characters/control/CharacterHolder.h"
@@ -70,6 +75,14 @@ struct DressingVenue {
         Engine::ResetGlobalState();
     }
 
+    // Every venue item and decor item on, in their authored looks: the scene at its fullest.
+    void showEverything() {
+        for (auto* item : scene.FindObjectsOfType<Gameplay::Actors::VisibleEntity>(true))
+            item->SetActive(true);
+        for (auto* item : scene.FindObjectsOfType<Gameplay::Actors::SimpleSpawning::SpawningEntityBase>(true))
+            item->gameObject().SetActive(true);
+    }
+
     bool ready() const { return location && decor && marquee && tables; }
 
     void runFrame() {
@@ -95,5 +108,39 @@ void BM_ShippedSceneFrameWhileTheVenueIsDressed(benchmark::State& state) {
     state.counters["guests"] = static_cast<double>(venue.walks.size());
 }
 BENCHMARK(BM_ShippedSceneFrameWhileTheVenueIsDressed);
+
+// The same, at its fullest (every venue item and decor item on as well), drawn in a 720 x 1280 window on
+// the offscreen driver with the window's default multisampling; each frame waits for its drawing.
+void BM_WindowFrameWhileTheVenueIsDressed(benchmark::State& state) {
+    Engine::LogCapture quiet;
+    Engine::ResetGlobalState();
+    Engine::WindowBackend window;
+    Engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    if (!window.Open(options)) {
+        state.SkipWithError("the offscreen window does not open");
+        return;
+    }
+    Engine::ContentFiles::SetRoot(WEDDING_SOURCE_CONTENT_DIR);
+    {
+        DressingVenue venue;
+        if (!venue.ready()) {
+            state.SkipWithError("the shipped venue or its answers are missing");
+            return;
+        }
+        venue.showEverything();
+        venue.loop->SetRenderPhase([&] { window.Render(venue.scene); });
+        for (int i = 0; i < 60; ++i) venue.runFrame();
+        glFinish();
+        for (auto _ : state) {
+            venue.runFrame();
+            glFinish();
+        }
+    }
+    Engine::Resources::Clear();
+    Engine::ResetGlobalState();
+}
+BENCHMARK(BM_WindowFrameWhileTheVenueIsDressed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
