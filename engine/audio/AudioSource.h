@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+
 #include <vector>
+#include "engine/core/RecentEntries.h"
 
 #include "engine/scene/Component.h"
 
@@ -10,11 +12,11 @@ namespace Engine {
 class AudioClip;
 
 // A scene sound emitter. It plays its clip (looping or once) and one-shots of other clips over it, and
-// keeps what it was asked in Requests. It counts as playing while its clip plays (until stopped when
-// looping, for the clip's length otherwise) or any one-shot has time left; a clip of unknown length
-// ends at once. Playing needs the source enabled on an active object, even before it woke; disabling it
-// stops everything, and enabling it plays the clip again when PlayOnAwake is set. Changing the clip
-// does not interrupt what plays. Lengths count unscaled time.
+// keeps the latest of what it was asked in Requests. It counts as playing while its clip plays (until stopped
+// when looping, for the clip's length otherwise) or any one-shot has time left; a clip of unknown length ends
+// at once. Playing needs the source enabled on an active object, even before it woke; disabling it stops
+// everything, and enabling it plays the clip again when PlayOnAwake is set. Changing the clip does not
+// interrupt what plays. Lengths count unscaled time.
 class AudioSource final : public Component {
   public:
     struct Request {
@@ -44,7 +46,7 @@ class AudioSource final : public Component {
     void Stop();
     bool IsPlaying() const;
 
-    const std::vector<Request>& Requests() const { return m_requests; }
+    const RecentEntries<Request>& Requests() const { return m_requests; }
 
     void Fields(FieldVisitor& f) override;
     void OnEnable() override;
@@ -62,7 +64,7 @@ class AudioSource final : public Component {
     bool m_playing = false;
     double m_clipEnd = 0.0;             // unscaled second the clip ends, when not looping
     std::vector<double> m_oneShotEnds;  // unscaled seconds each one-shot ends
-    std::vector<Request> m_requests;
+    RecentEntries<Request> m_requests;
 };
 
 }  // namespace Engine

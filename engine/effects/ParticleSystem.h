@@ -3,11 +3,12 @@
 #include <glm/vec4.hpp>
 #include <vector>
 
+#include "engine/core/RecentEntries.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-// A particle effect. Headless it draws nothing and keeps every play (Plays): once played it counts as
+// A particle effect. Headless it draws nothing and keeps its latest plays (Plays): once played it counts as
 // playing for `duration` seconds of game time, then stops unless `looping`. Playing an effect that is
 // playing changes nothing; Play does not reach particle systems on child objects, and works on an object
 // that is switched off. Disabling the component (or switching its object off) stops it; enabling it plays
@@ -36,7 +37,7 @@ class ParticleSystem final : public Component {
     void Stop();
     bool IsPlaying() const;
 
-    const std::vector<PlayRecord>& Plays() const { return m_plays; }
+    const RecentEntries<PlayRecord>& Plays() const { return m_plays; }
 
     void Fields(FieldVisitor& f) override;
     void OnEnable() override;
@@ -45,7 +46,7 @@ class ParticleSystem final : public Component {
   private:
     bool m_playing = false;
     double m_started = 0.0;
-    std::vector<PlayRecord> m_plays;
+    RecentEntries<PlayRecord> m_plays;
 };
 
 }  // namespace Engine

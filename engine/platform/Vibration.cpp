@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 struct VibrationState {
-    std::vector<double> requests;
+    RecentEntries<double> requests;
     std::function<void()> backend;
 };
 VibrationState& state() {
@@ -21,7 +21,7 @@ void Vibration::Vibrate() {
     if (s.backend) s.backend();
 }
 
-const std::vector<double>& Vibration::Requests() {
+const RecentEntries<double>& Vibration::Requests() {
     return state().requests;
 }
 void Vibration::SetBackend(std::function<void()> backend) {

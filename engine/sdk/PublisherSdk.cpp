@@ -11,7 +11,7 @@ namespace {
 
 struct SdkState {
     std::vector<std::function<void()>> listeners;
-    std::vector<PublisherSdk::Call> calls;
+    RecentEntries<PublisherSdk::Call> calls;
     float readyDelay = PublisherSdk::DefaultReadyDelay;
     bool initialized = false;
     bool ready = false;
@@ -109,7 +109,7 @@ void PublisherSdk::Advance(float unscaledDeltaTime) {
     reportReady();
 }
 
-const std::vector<PublisherSdk::Call>& PublisherSdk::Calls() {
+const RecentEntries<PublisherSdk::Call>& PublisherSdk::Calls() {
     return state().calls;
 }
 

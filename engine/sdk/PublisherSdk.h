@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RecentEntries.h"
+
 namespace Engine {
 
 // The stand-in for the publisher's SDK: initialisation with a ready report, and level notices. Nothing
-// leaves the process; every call is kept (Calls) and traced as `sdk` {call, level}.
+// leaves the process; the latest calls are kept (Calls) and every call is traced as `sdk` {call, level}.
 //
 // The ready report never arrives inside Initialize: the frame loop advances the SDK (Advance, phase 5)
 // and, once the frames since Initialize add up to ReadyDelay seconds of unscaled time (the frame that
@@ -46,7 +48,7 @@ class PublisherSdk {
     // Frame loop only.
     static void Advance(float unscaledDeltaTime);
 
-    static const std::vector<Call>& Calls();
+    static const RecentEntries<Call>& Calls();
     // Tests: calls every ready listener once more, as a misbehaving SDK might.
     static void ReportReadyAgain();
     // Tests: forgets listeners, calls and state; the delay goes back to its default.
