@@ -97,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
             "{content}/Assets/Levels/LevelDataConfig.json: levelData[1]: names no level data: level 2 "
             "can never start",
             1},
+        UnplayableCase{"ALevelOfNoEvents",
+                       [](const std::string& content) {
+                           const std::string table = content + "/Assets/Levels/LevelDataConfig.json";
+                           json root = json::parse(std::ifstream(table));
+                           root["assets"][2]["OccasionData"]["EventAmount"] = 0;
+                           std::ofstream(table) << root.dump(2);
+                       },
+                       "{content}/Assets/Levels/LevelDataConfig.json: levelData[1].OccasionData.EventAmount: "
+                       "is 0 (Level.Wedding.2): level 2 would have no event to play",
+                       0},
         UnplayableCase{
             "ALevelTableThatIsNotJson", levelTable("NotJson.json"),
             "{content}/Assets/Config/GameplayDataConfig.json: LevelDataConfig: names no level table: "

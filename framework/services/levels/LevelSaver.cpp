@@ -1,6 +1,7 @@
 #include "framework/services/levels/LevelSaver.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -16,7 +17,12 @@ LevelSaver::LevelSaver(Savings::IBaseDataSaver& saver)
 }
 
 void LevelSaver::Add() {
-    ++m_CurrentLevel;
+    // The last number an int holds is the last level: it is played again rather than wrapping round.
+    if (m_CurrentLevel == std::numeric_limits<int>::max())
+        Engine::Log::Error("The saved " + m_LevelSavingPath + " " + std::to_string(m_CurrentLevel) +
+                           " is the highest there is: it stays");
+    else
+        ++m_CurrentLevel;
     m_Savser.SetInt(m_LevelSavingPath, m_CurrentLevel);
 }
 

@@ -9,7 +9,7 @@ namespace Quillon::Services::Levels {
 
 // The saved, 1-based level number under "CurrentLevel". It is read from the store once, when the saver
 // is made (1 when nothing is stored; a stored number below 1 reads as 1, with one log line), and written
-// back on every change. Remove stops at 0, not at 1.
+// back on every change. Remove stops at 0, not at 1; Add stops at the highest int, with one line.
 class LevelSaver final : public ILevelControl {
   public:
     explicit LevelSaver(Savings::IBaseDataSaver& saver);

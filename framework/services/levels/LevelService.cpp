@@ -72,6 +72,13 @@ bool LevelService::CanShowEveryLevel() const {
                                " can never start");
             return false;
         }
+        // A level of no events would complete at once and still pay: it cannot be played.
+        if (const int amount = entry->OccasionData().EventAmount(); amount <= 0) {
+            Engine::Log::Error(where + field + ".OccasionData.EventAmount: is " + std::to_string(amount) +
+                               " (" + entry->Id() + "): level " + std::to_string(i + 1) +
+                               " would have no event to play");
+            return false;
+        }
     }
     return true;
 }

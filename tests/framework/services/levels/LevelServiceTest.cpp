@@ -162,6 +162,7 @@ TEST_F(LevelServiceTest, TheSavedNumberIsReadOnceAndEveryStepIsStoredAtOnce) {
         {"stored number", 4, {}, 4},
         {"a completion", 1, {'+'}, 2},
         {"down to zero and no further", 1, {'-', '-'}, 0},
+        {"the highest number stays", INT_MAX, {'+'}, INT_MAX},
     };
     for (const SaverCase& c : cases) {
         Engine::Preferences::DeleteAll();
