@@ -88,6 +88,36 @@ TEST_F(SdlInputTranslation, TouchesFollowTheirFingersThroughTheirPhases) {
     EXPECT_EQ(Engine::Input::TouchCount(), 0);
 }
 
+// A drag by touch follows the pointer, so the pointer goes where the first finger goes and stays where
+// it was lifted.
+TEST_F(SdlInputTranslation, ThePointerFollowsTheFirstFinger) {
+    Engine::SdlInput input;
+    input.SetSizes({100, 200}, {100, 200});
+    auto expectPointer = [](glm::vec2 expected) {
+        EXPECT_NEAR(Engine::Input::MousePosition().x, expected.x, 1e-3f);
+        EXPECT_NEAR(Engine::Input::MousePosition().y, expected.y, 1e-3f);
+    };
+    input.BeginFrame();
+    input.Handle(mouseButton(true, 10, 10));
+    input.Handle(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    input.Handle(finger(SDL_FINGERDOWN, 9, 0.9f, 0.9f));
+    expectPointer({50, 150});
+    Engine::Input::EndFrame();
+
+    input.BeginFrame();
+    input.Handle(finger(SDL_FINGERMOTION, 9, 0.8f, 0.9f));
+    input.Handle(finger(SDL_FINGERMOTION, 7, 0.6f, 0.5f));
+    expectPointer({60, 100});
+    Engine::Input::EndFrame();
+
+    input.BeginFrame();
+    input.Handle(finger(SDL_FINGERUP, 7, 0.6f, 0.5f));
+    input.Handle(finger(SDL_FINGERUP, 9, 0.8f, 0.9f));
+    Engine::Input::EndFrame();
+    EXPECT_EQ(Engine::Input::TouchCount(), 0);
+    expectPointer({60, 100});
+}
+
 TEST_F(SdlInputTranslation, AFingerLiftedInTheFrameItLandedEndsTheNextFrame) {
     Engine::SdlInput input;
     input.SetSizes({100, 100}, {100, 100});
