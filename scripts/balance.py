@@ -246,6 +246,8 @@ def main():
     parser.add_argument("--content", help="the content folder (default: the executable's)")
     parser.add_argument("--plot", default=os.path.join(ROOT, "build", "balance.png"), help="PNG to write")
     parser.add_argument("--policies", default=",".join(POLICIES), help="comma-separated subset")
+    parser.add_argument("--save", help="write each play as a JSON line to this file, as it ends")
+    parser.add_argument("--load", help="read the plays from a file --save wrote instead of playing")
     args = parser.parse_args()
     if args.seeds < 1 or args.levels < 1:
         sys.exit("SEEDS and LEVELS are 1 or more")
@@ -257,8 +259,22 @@ def main():
 
     plays = collections.defaultdict(list)
     errors = 0
-    tasks = [(p, level, seed) for level in range(1, args.levels + 1) for p in policies
-             for seed in range(1, args.seeds + 1)]
+    if args.load:
+        with open(args.load) as f:
+            for line in f:
+                row = json.loads(line)
+                play = Play()
+                for key, value in row["play"].items():
+                    setattr(play, key, set(value) if key == "unlocked" else value)
+                if row["level"] <= args.levels and row["seed"] <= args.seeds:
+                    plays[(row["policy"], row["level"])].append(play)
+        summarise(plays, args.levels)
+        plot(plays, args.levels, args.plot)
+        return 0
+    saved = open(args.save, "w") if args.save else None
+    # Seed-major, so a run stopped early still holds every level and policy.
+    tasks = [(p, level, seed) for seed in range(1, args.seeds + 1) for level in range(1, args.levels + 1)
+             for p in policies]
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         futures = [pool.submit(run_one, exe, args.content, p, level, seed, answers, unlocks)
                    for p, level, seed in tasks]
@@ -271,6 +287,11 @@ def main():
             if stderr:
                 print(f"{policy} level {level} seed {seed}: {stderr.splitlines()[0]}", file=sys.stderr)
             plays[(policy, level)].append(play)
+            if saved:
+                fields = dict(vars(play), unlocked=sorted(play.unlocked))
+                fields.pop("last_answer", None)
+                saved.write(json.dumps({"policy": policy, "level": level, "seed": seed, "play": fields}) + "\n")
+                saved.flush()
     print(f"{args.seeds} seeds x {args.levels} levels x {len(policies)} policies ({exe})\n")
     summarise(plays, args.levels)
     if plays:
