@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,26 +94,33 @@ TEST(AutoplayPolicy, NamesReadAsPoliciesAndNothingElseDoes) {
 int BudgetAtEnd(const std::string& policy, int seed, const Testing::TempDir& dir) {
     const std::string name = policy + std::to_string(seed);
     const Testing::GameRun run = Testing::RunGame(
-        {"--headless", "--autoplay", policy, "--level", "3", "--levels", "1", "--seed", std::to_string(seed),
+        {"--headless", "--autoplay", policy, "--level", "2", "--levels", "1", "--seed", std::to_string(seed),
          "--prefs", dir.File(name + ".json"), "--trace", dir.File(name + ".jsonl")});
     EXPECT_EQ(run.status, 0) << run.errors;
     const auto trace = Testing::ReadTrace(dir.File(name + ".jsonl"));
     const auto started = Testing::Lines(trace, "sdk", "call", "levelStarted");
     EXPECT_EQ(started.size(), 1u);
     if (!started.empty()) {
-        EXPECT_EQ(started.front().Get("level"), "3");
+        EXPECT_EQ(started.front().Get("level"), "2");
     }
     const auto budget = Testing::Lines(trace, "wallet", "resource", "EventBudget");
     return budget.empty() ? 0 : std::stoi(budget.back().Get("amount"));
 }
 
 // The policy reaches the game: on the shipped wedding, the same seeds leave a thrifty player with more of
-// the budget than a lavish one, and --level starts the run at the level it names.
+// the budget than a lavish one at the end of the second level, and --level starts the run at that level.
 TEST(AutoplayPolicy, AThriftyPlayerKeepsMoreOfTheBudgetThanALavishOne) {
     Testing::TempDir dir;
+    std::vector<std::future<int>> thrifty, lavish;
     for (int seed = 1; seed <= 2; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        EXPECT_GT(BudgetAtEnd("thrifty", seed, dir), BudgetAtEnd("lavish", seed, dir));
+        thrifty.push_back(
+            std::async(std::launch::async, [seed, &dir] { return BudgetAtEnd("thrifty", seed, dir); }));
+        lavish.push_back(
+            std::async(std::launch::async, [seed, &dir] { return BudgetAtEnd("lavish", seed, dir); }));
+    }
+    for (std::size_t i = 0; i < thrifty.size(); ++i) {
+        SCOPED_TRACE("seed " + std::to_string(i + 1));
+        EXPECT_GT(thrifty[i].get(), lavish[i].get());
     }
 }
 

@@ -34,6 +34,8 @@
 #include "game/levels/LevelDataConfig.h"
 #include "game/occasions/CommonOccasionDataConfig.h"
 #include "game/outcomes/Outcome.h"
+#include "game/outcomes/OutcomeExpectation.h"
+#include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
 #include "game/outcomes/spawning/LocationSpawningOutcome.h"
 #include "game/outcomes/spawning/MultiplyVisualDataSpawningOutcome.h"
 #include "game/outcomes/spawning/VisibleOutcome.h"
@@ -521,6 +523,109 @@ TEST_F(ShippedContent, EveryVenueOutcomeFindsWhatItDressesInTheSceneAndItsLooksF
     }
     EXPECT_GT(dressed, 0);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
+}
+
+// What an answer costs in all (its price and any later budget change, as expected over its follow-ups)
+// and the happiness it is expected to bring.
+struct AnswerValue {
+    double cost = 0.0;
+    double happiness = 0.0;
+};
+
+AnswerValue ValueOf(const Outcome& answer) {
+    const auto branches = Gameplay::Outcomes::AnswerBranches(answer);
+    return {-Gameplay::Outcomes::ExpectedBudget(branches), Gameplay::Outcomes::ExpectedHappiness(branches)};
+}
+
+TEST_F(ShippedContent, NoAnswerIsBeatenOnBothPriceAndExpectedHappinessByAnotherOfItsEvent) {
+    // An answer that costs at least as much as another and is expected to please no more (and is worse on
+    // one of the two) is one no player should pick: every answer must be worth something.
+    constexpr double kSame = 1e-9;
+    for (const Event* event : graph.events) {
+        const auto& answers = event->Outcomes();
+        for (const Outcome* a : answers) {
+            for (const Outcome* b : answers) {
+                if (!a || !b || a == b) continue;
+                const AnswerValue va = ValueOf(*a), vb = ValueOf(*b);
+                const bool noDearer = vb.cost <= va.cost + kSame;
+                const bool noSadder = vb.happiness >= va.happiness - kSame;
+                const bool better = vb.cost < va.cost - kSame || vb.happiness > va.happiness + kSame;
+                EXPECT_FALSE(noDearer && noSadder && better)
+                    << a->Id() << " (costs " << va.cost << ", happiness " << va.happiness << ") is beaten by "
+                    << b->Id() << " (costs " << vb.cost << ", happiness " << vb.happiness << ")";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedContent, AnAnswerThatCostsMoreThanItsPriceSaysItIsAGamble) {
+    // The button shows the price charged on the press. Money taken later (by the summary, or by a follow-up)
+    // is a gamble the player must be warned of by the answer itself.
+    const std::regex warning(R"(\?|gamble|risk|chance|luck|maybe|might|\bbet\b|hope)", std::regex::icase);
+    for (const Outcome* answer : graph.answers) {
+        int budget = 0;
+        answer->Resources().TryGetValue(Quillon::Services::Collectables::eResource::EventBudget, budget);
+        const int price = answer->ShowMoneyOnStart() && budget < 0 ? -budget : 0;
+        for (const auto& branch : Gameplay::Outcomes::AnswerBranches(*answer)) {
+            if (branch.budget >= -price) continue;
+            EXPECT_TRUE(std::regex_search(answer->Answer().Get(), warning))
+                << answer->Id() << " shows a price of " << price << " but can cost " << -branch.budget
+                << ", and its text \"" << answer->Answer().Get() << "\" does not warn of it";
+            break;
+        }
+    }
+}
+
+TEST_F(ShippedContent, EveryLevelLongEnoughHoldsTheWholeDayWithTheLateNightAfterIt) {
+    // The core events are the day's fixed moments (the arrival, the vows, the speeches, the cake, the first
+    // dance, the bouquet), served in list order; a level with room for all of them places all of them. The
+    // celebration pool is the late night, so its draws come after the last core moment.
+    const auto core = coreEvents();
+    for (const LevelData* level : levels) {
+        const auto& data = level->OccasionData();
+        std::vector<int> placements(data.CoreEventsPlacement().begin(), data.CoreEventsPlacement().end());
+        std::sort(placements.begin(), placements.end());
+        if (data.EventAmount() >= static_cast<int>(core.size())) {
+            EXPECT_EQ(placements.size(), core.size())
+                << level->Id() << " has room for every core event but serves only the first "
+                << placements.size() << ", not " << core.back()->Id();
+        }
+        if (placements.empty()) continue;
+        const std::set<int> taken(placements.begin(), placements.end());
+        for (int position = 0; position < data.EventAmount(); ++position) {
+            if (taken.count(position) || position + 1 <= kPreparationLast) continue;
+            EXPECT_GT(position, placements.back()) << level->Id() << " draws a late-night event as event "
+                                                   << position + 1 << ", before its last core event";
+        }
+    }
+}
+
+// True when the answer tells the player what it did on every path: its own summary, the summary of the
+// quiet follow-up it draws (a drawn one always shows its own), or a scene of its own kind.
+bool TellsWhatItDid(const Outcome& outcome, int depth = 0) {
+    if (outcome.NeedSummary()) return true;
+    if (!dynamic_cast<const Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation*>(&outcome)) return true;
+    const auto& followUps = outcome.OutcomeProbabilities();
+    if (followUps.empty() || depth > 8) return false;
+    return std::all_of(followUps.begin(), followUps.end(), [&](const Outcome* f) {
+        return f && (dynamic_cast<const Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation*>(f) ||
+                     TellsWhatItDid(*f, depth + 1));
+    });
+}
+
+TEST_F(ShippedContent, EveryAnswerTellsThePlayerWhatItDid) {
+    // A price alone is not an answer: the player is shown what it bought, in words or on the stage.
+    for (const Outcome* answer : graph.answers)
+        EXPECT_TRUE(TellsWhatItDid(*answer)) << answer->Id() << " shows neither a summary nor a scene";
+}
+
+TEST_F(ShippedContent, EveryEventHasATitleOfItsOwn) {
+    // The trace names a served event by its title, and the balance report reads it back.
+    std::map<std::string, std::string> byTitle;
+    for (const Event* event : graph.events) {
+        const auto [at, added] = byTitle.emplace(event->Title().Get(), event->Id());
+        EXPECT_TRUE(added) << event->Id() << " and " << at->second << " share the title " << at->first;
+    }
 }
 
 }  // namespace
