@@ -12,9 +12,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/actors/VisibleEntity.h"
+#include "game/actors/VisibleEntityHolder.h"
 #include "game/characters/DummyCharacter.h"
 #include "game/characters/EntertainmentGuy.h"
 #include "game/characters/Photographer.h"
+#include "game/characters/Priest.h"
 #include "game/characters/SpecificCharacter.h"
 #include "game/characters/control/CharacterHolder.h"
 #include "game/characters/states/FreezeState.h"
@@ -22,11 +25,13 @@
 #include "game/outcomes/spawning/EntertainmentGuySpawningOutcome.h"
 #include "game/outcomes/spawning/GuestSpawningOutcome.h"
 #include "game/outcomes/spawning/PhotographerSelectionOutcome.h"
+#include "game/outcomes/spawning/PriestSelectionOutcome.h"
 #include "game/outcomes/spawning/SpawnSpecificAndFightTarget.h"
 #include "game/outcomes/spawning/SpawnSpecificAndWaitNearDoor.h"
 #include "game/outcomes/spawning/SpecificCharacterSpawningOutcome.h"
 #include "game/outcomes/spawning/StrangerOutcome.h"
 #include "support/CaseName.h"
+#include "support/FakeFields.h"
 
 namespace {
 
@@ -41,7 +46,18 @@ class CharacterArrivalOutcomesTest : public Testing::OutcomeStage {
   protected:
     CharacterArrivalOutcomesTest() { strangerLook.file = "Characters/Stranger.png"; }
 
-    void StageWedding(int guests = 6, const std::vector<Point>& missing = {}) {
+    void StageWedding(int guests = 6, const std::vector<Point>& missing = {}, bool withTable = true) {
+        if (withTable) {
+            Engine::GameObject& items = ActorsRoot().CreateChild("VenueItems");
+            AddActor(items.AddComponent<Gameplay::Actors::VisibleEntityHolder>());
+            Engine::GameObject& table = items.CreateChild("PriestTable");
+            table.transform().SetPosition(glm::vec3(3.0f, 0.0f, 6.0f));
+            table.SetActive(false);
+            Testing::FakeFields fields;
+            fields.values["VisibleType"] = static_cast<int>(Gameplay::Actors::VisibleType::PriestTable);
+            priestTable = &table.AddComponent<Gameplay::Actors::VisibleEntity>();
+            priestTable->Fields(fields);
+        }
         Stage({{"Bride", CharacterType::Bride},
                {"SpecificCharacter", CharacterType::Groom},
                {"Photographer", CharacterType::Photographer},
@@ -60,6 +76,7 @@ class CharacterArrivalOutcomesTest : public Testing::OutcomeStage {
         if (kind == "SpawnSpecificAndWaitNearDoor") return Make<SpawnSpecificAndWaitNearDoor>(json);
         if (kind == "EntertainmentGuySpawningOutcome") return Make<EntertainmentGuySpawningOutcome>(json);
         if (kind == "PhotographerSelectionOutcome") return Make<PhotographerSelectionOutcome>(json);
+        if (kind == "PriestSelectionOutcome") return Make<PriestSelectionOutcome>(json);
         if (kind == "GuestSpawningOutcome") return Make<GuestSpawningOutcome>(json);
         return Make<StrangerOutcome>(json);
     }
@@ -89,6 +106,7 @@ class CharacterArrivalOutcomesTest : public Testing::OutcomeStage {
     }
 
     Engine::Texture strangerLook;
+    Gameplay::Actors::VisibleEntity* priestTable = nullptr;
 };
 
 // One row per kind that brings a named character: who walks where, the state it takes on arrival and
@@ -171,6 +189,36 @@ TEST_P(ArrivalKindsTest,
 
     RunSeconds(10.0);
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(CharacterArrivalOutcomesTest,
+       ThePriestTableShowsWithOrWithoutAPriestAndThePriestWearsTheHatOnlyWhenUpgraded) {
+    StageWedding();
+    auto* priest = dynamic_cast<Priest*>(Character(CharacterType::Priest));
+    EXPECT_FALSE(priestTable->gameObject().ActiveSelf());
+    Run(Make<PriestSelectionOutcome>(R"({"needPriest": false})"));
+    EXPECT_TRUE(priestTable->gameObject().ActiveSelf());
+    RunSeconds(1.45);
+    EXPECT_FALSE(finished);
+    RunSeconds(0.1);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(StateOf(*priest), "hidden");
+    Run(Make<PriestSelectionOutcome>(R"({"needPriest": true, "isUpgraded": true})"));
+    EXPECT_TRUE(priest->Hat()->ActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return finished.has_value(); }, 20.0));
+    Run(Make<PriestSelectionOutcome>(R"({"needPriest": true})"));
+    EXPECT_FALSE(priest->Hat()->ActiveSelf());
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+TEST_F(CharacterArrivalOutcomesTest, AHiredPriestWithoutATableIsLoggedOnceAndTheOutcomeGoesOnAfterItsDelay) {
+    StageWedding(0, {}, false);
+    Run(Make<PriestSelectionOutcome>(R"({"needPriest": true})"));
+    RunSeconds(1.55);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(StateOf(*Character(CharacterType::Priest)), "hidden");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().front(), "Entity of type Gameplay.Actors.VisibleEntityHolder doesn't exist!");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArrivalKindsTest, ::testing::ValuesIn(kArrivals),
