@@ -33,6 +33,9 @@ constexpr float StallProgress = 0.05f;
 constexpr float StallSeconds = 2.0f;
 // Below this speed an agent keeps its heading.
 constexpr float TurningSpeed = 0.1f;
+// Within this many radii of its walk's end an agent stops keeping its distance from the others: the
+// crowd slows it to nothing as it closes in, and the separation alone would then hold it off its end.
+constexpr float ClosingRadii = 3.0f;
 // Moving the object by more than this from code puts the agent there.
 constexpr float MovedFromCode = 1e-3f;
 
@@ -56,6 +59,7 @@ float wrapDegrees(float degrees) {
 NavMeshAgent::~NavMeshAgent() {
     Unplace();
     if (m_registered) NavWorld::Instance().Unregister(*this);
+    NavWorld::Instance().Forget(*this);
 }
 
 void NavMeshAgent::Fields(FieldVisitor& f) {
@@ -73,6 +77,7 @@ void NavMeshAgent::Fields(FieldVisitor& f) {
 void NavMeshAgent::OnEnable() {
     m_registered = true;
     NavWorld::Instance().Register(*this);
+    NavWorld::Instance().Know(*this);
     Place(true);
 }
 
@@ -141,6 +146,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     if (!sameWalk) {
         m_bestRemaining = std::numeric_limits<float>::infinity();
         m_stalled = 0.0f;
+        m_walkStalled = false;
     }
     return true;
 }
@@ -233,6 +239,16 @@ void NavMeshAgent::BeforeStep() {
         if (walking) SetDestination(destination);
     }
     pushParameters();
+    const bool closing = hasPath() && m_remaining < ClosingRadii * std::max(radius, 0.0f);
+    dtCrowd* crowd = NavWorld::Instance().Crowd();
+    const dtCrowdAgent* ag = crowd->getAgent(m_crowdIndex);
+    const bool separating = (ag->params.updateFlags & DT_CROWD_SEPARATION) != 0;
+    if (closing == separating) {
+        dtCrowdAgentParams params = ag->params;
+        params.updateFlags = static_cast<unsigned char>(closing ? params.updateFlags & ~DT_CROWD_SEPARATION
+                                                                : params.updateFlags | DT_CROWD_SEPARATION);
+        crowd->updateAgentParameters(m_crowdIndex, &params);
+    }
 }
 
 void NavMeshAgent::AfterStep(float deltaTime) {
@@ -248,6 +264,7 @@ void NavMeshAgent::AfterStep(float deltaTime) {
             m_bestRemaining = m_remaining;
             m_stalled = 0.0f;
         } else if ((m_stalled += deltaTime) >= StallSeconds) {
+            m_walkStalled = true;
             stop(false);
         }
     }

@@ -47,6 +47,8 @@ class NavMeshAgent final : public Component {
     // Exactly zero with no path.
     glm::vec3 velocity() const;
     bool isOnNavMesh() const { return m_crowdIndex >= 0; }
+    // Whether the last walk ended by making no headway rather than by arriving.
+    bool walkStalled() const { return m_walkStalled; }
     // Stops the walk where the agent stands.
     void ResetPath();
     // Moves the agent to the mesh point nearest to `position`, ending its walk.
@@ -73,6 +75,7 @@ class NavMeshAgent final : public Component {
     glm::vec3 m_written{0.0f};
     float m_bestRemaining = 0.0f;
     float m_stalled = 0.0f;
+    bool m_walkStalled = false;
     float m_remaining = 0.0f;
     float m_pushedSpeed = -1.0f;
     float m_pushedAcceleration = -1.0f;

@@ -66,6 +66,14 @@ void NavWorld::Register(NavMeshAgent& agent) {
     if (std::find(m_agents.begin(), m_agents.end(), &agent) == m_agents.end()) m_agents.push_back(&agent);
 }
 
+void NavWorld::Know(NavMeshAgent& agent) {
+    if (std::find(m_known.begin(), m_known.end(), &agent) == m_known.end()) m_known.push_back(&agent);
+}
+
+void NavWorld::Forget(NavMeshAgent& agent) {
+    m_known.erase(std::remove(m_known.begin(), m_known.end(), &agent), m_known.end());
+}
+
 void NavWorld::Unregister(NavMeshAgent& agent) {
     m_agents.erase(std::remove(m_agents.begin(), m_agents.end(), &agent), m_agents.end());
 }

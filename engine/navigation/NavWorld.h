@@ -35,6 +35,11 @@ class NavWorld {
     dtNavMeshQuery* Query() const { return m_query; }
     dtCrowd* Crowd() const { return m_crowd; }
     const dtQueryFilter& Filter() const;
+    const std::vector<NavMeshAgent*>& Agents() const { return m_agents; }
+    // Every agent that has been enabled and still exists, enabled now or not.
+    const std::vector<NavMeshAgent*>& KnownAgents() const { return m_known; }
+    void Know(NavMeshAgent& agent);
+    void Forget(NavMeshAgent& agent);
 
   private:
     void freeQueries();
@@ -43,6 +48,7 @@ class NavWorld {
     dtNavMeshQuery* m_query = nullptr;
     dtCrowd* m_crowd = nullptr;
     std::vector<NavMeshAgent*> m_agents;
+    std::vector<NavMeshAgent*> m_known;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/ArrivalSpots.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "framework/services/tickable/ITickProcessorService.h"
 #include "game/characters/ICharacter.h"
@@ -28,9 +29,11 @@ float MovingStateBase::GetTimerTime() {
 
 void MovingStateBase::Enter() {
     _timer = GetTimerTime();
-    _targetPosition = GetTargetPosition();
+    _requestedPosition = GetTargetPosition();
+    _targetPosition = _requestedPosition;
     if (Engine::NavMeshAgent* agent = _agent()) {
         agent->SetEnabled(true);
+        _targetPosition = Engine::ArrivalSpots::Near(_requestedPosition, *agent);
         agent->SetDestination(*_targetPosition);
     }
     if (!_tickProcessorService) return;
@@ -65,7 +68,12 @@ void MovingStateBase::TryToUpdatePath() {
         return;
     }
     _timer = GetTimerTime();
-    if (Engine::NavMeshAgent* agent = _agent()) agent->SetDestination(*_targetPosition);
+    Engine::NavMeshAgent* agent = _agent();
+    if (!agent) return;
+    // Someone else came to stand on the spot, or set off for it: the walk takes the next free one.
+    if (!Engine::ArrivalSpots::IsFree(*_targetPosition, *agent))
+        _targetPosition = Engine::ArrivalSpots::Near(_requestedPosition, *agent);
+    agent->SetDestination(*_targetPosition);
 }
 
 void MovingStateBase::UpdateTick() {

@@ -17,10 +17,11 @@ class ITickProcessorService;
 
 namespace Gameplay::Characters::States {
 
-// The walking states. Entering one switches the agent on, sends it to GetTargetPosition() and starts
-// ticking every frame; each tick sets the destination again every 1 to 1.5 s of game time and, once the
-// agent's path is ready, within its stopping distance and standing still (or pathless), calls OnStopped.
-// Leaving stops the ticks.
+// The walking states. Entering one switches the agent on, sends it to GetTargetPosition() (or, when others
+// stand on that point or are on their way to it, to the nearest free spot around it) and starts ticking
+// every frame; each tick sets the destination again every 1 to 1.5 s of game time (moving to the next
+// free spot when the one it had was taken meanwhile) and, once the agent's path is ready, within its
+// stopping distance and standing still (or pathless), calls OnStopped. Leaving stops the ticks.
 //
 // The tick processor applies queued additions before queued removals, so a state that registered itself
 // again after a removal still queued would end up outside. Each entry therefore registers a fresh ticket
@@ -57,6 +58,8 @@ class MovingStateBase : public State, public Quillon::Services::Tickable::IUpdat
 
     Quillon::Services::Tickable::ITickProcessorService* _tickProcessorService;
     float _timer = 0.0f;
+    glm::vec3 _requestedPosition{0.0f};
+    // Where the walk ends: the requested position, or a free spot around it (ArrivalSpots).
     std::optional<glm::vec3> _targetPosition;
     std::vector<std::unique_ptr<Ticket>> m_tickets;
     Ticket* m_liveTicket = nullptr;
