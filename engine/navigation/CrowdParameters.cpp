@@ -66,6 +66,15 @@ dtCrowdAgentParams ForAgent(const NavMeshAgent& agent) {
     return params;
 }
 
+bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius) {
+    const bool keep = !walking || remaining >= ClosingRadii * std::max(radius, 0.0f);
+    const bool kept = (params.updateFlags & DT_CROWD_SEPARATION) != 0;
+    if (keep == kept) return false;
+    params.updateFlags = static_cast<unsigned char>(keep ? params.updateFlags | DT_CROWD_SEPARATION
+                                                         : params.updateFlags & ~DT_CROWD_SEPARATION);
+    return true;
+}
+
 }  // namespace CrowdParameters
 
 }  // namespace Engine

@@ -39,6 +39,13 @@ void ConfigureAvoidance(dtCrowd& crowd);
 // The parameters the crowd needs for this agent.
 dtCrowdAgentParams ForAgent(const NavMeshAgent& agent);
 
+// Within this many radii of its walk's end an agent stops keeping its distance from the others: the crowd
+// slows it to nothing as it closes in, and the separation alone would then hold it off its end.
+constexpr float ClosingRadii = 3.0f;
+// Whether an agent this far from its walk's end keeps its distance; `params` changed to say so, true when
+// that changed them.
+bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius);
+
 }  // namespace CrowdParameters
 
 }  // namespace Engine

@@ -33,9 +33,6 @@ constexpr float StallProgress = 0.05f;
 constexpr float StallSeconds = 2.0f;
 // Below this speed an agent keeps its heading.
 constexpr float TurningSpeed = 0.1f;
-// Within this many radii of its walk's end an agent stops keeping its distance from the others: the
-// crowd slows it to nothing as it closes in, and the separation alone would then hold it off its end.
-constexpr float ClosingRadii = 3.0f;
 // Moving the object by more than this from code puts the agent there.
 constexpr float MovedFromCode = 1e-3f;
 
@@ -239,16 +236,10 @@ void NavMeshAgent::BeforeStep() {
         if (walking) SetDestination(destination);
     }
     pushParameters();
-    const bool closing = hasPath() && m_remaining < ClosingRadii * std::max(radius, 0.0f);
     dtCrowd* crowd = NavWorld::Instance().Crowd();
-    const dtCrowdAgent* ag = crowd->getAgent(m_crowdIndex);
-    const bool separating = (ag->params.updateFlags & DT_CROWD_SEPARATION) != 0;
-    if (closing == separating) {
-        dtCrowdAgentParams params = ag->params;
-        params.updateFlags = static_cast<unsigned char>(closing ? params.updateFlags & ~DT_CROWD_SEPARATION
-                                                                : params.updateFlags | DT_CROWD_SEPARATION);
+    dtCrowdAgentParams params = crowd->getAgent(m_crowdIndex)->params;
+    if (CrowdParameters::KeepDistance(params, hasPath(), m_remaining, radius))
         crowd->updateAgentParameters(m_crowdIndex, &params);
-    }
 }
 
 void NavMeshAgent::AfterStep(float deltaTime) {
