@@ -1,5 +1,7 @@
 #include "engine/render/ObjFile.h"
 
+#include <cmath>
+
 #include <tiny_obj_loader.h>
 
 #include <glm/geometric.hpp>
@@ -32,13 +34,17 @@ class Assembler {
         tinyobj::callback_t c;
         c.vertex_cb = [](void* self, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z,
                          tinyobj::real_t) {
-            static_cast<Assembler*>(self)->m_positions.emplace_back(x, y, z);
+            auto& a = *static_cast<Assembler*>(self);
+            a.m_positions.push_back(a.finite(glm::vec3(x, y, z)));
         };
         c.normal_cb = [](void* self, tinyobj::real_t x, tinyobj::real_t y, tinyobj::real_t z) {
-            static_cast<Assembler*>(self)->m_normals.emplace_back(x, y, z);
+            auto& a = *static_cast<Assembler*>(self);
+            a.m_normals.push_back(a.finite(glm::vec3(x, y, z)));
         };
         c.texcoord_cb = [](void* self, tinyobj::real_t u, tinyobj::real_t v, tinyobj::real_t) {
-            static_cast<Assembler*>(self)->m_uvs.emplace_back(u, v);
+            auto& a = *static_cast<Assembler*>(self);
+            const glm::vec3 read = a.finite(glm::vec3(u, v, 0.0f));
+            a.m_uvs.emplace_back(read.x, read.y);
         };
         c.index_cb = [](void* self, tinyobj::index_t* corners, int count) {
             static_cast<Assembler*>(self)->face(corners, count);
@@ -48,6 +54,9 @@ class Assembler {
     }
 
     bool Finish() {
+        if (m_notFinite > 0)
+            Log::Error(m_name + ": " + std::to_string(m_notFinite) +
+                       " numbers that are not finite (nan, inf) read as 0");
         if (m_out.indices.empty()) {
             Log::Error(m_name + ": no faces in the mesh file");
             m_out = {};
@@ -60,6 +69,17 @@ class Assembler {
     }
 
   private:
+    // A coordinate that is not a number would poison every bound and normal it touches: it reads as 0,
+    // and Finish says how many there were.
+    glm::vec3 finite(glm::vec3 v) {
+        for (int i = 0; i < 3; ++i) {
+            if (std::isfinite(v[i])) continue;
+            v[i] = 0.0f;
+            ++m_notFinite;
+        }
+        return v;
+    }
+
     struct Corner {
         int position = -1;
         int uv = -1;
@@ -133,6 +153,7 @@ class Assembler {
     std::vector<glm::vec3> m_normals;
     std::map<std::tuple<int, int, int>, std::uint32_t> m_shared;
     int m_faces = 0;
+    int m_notFinite = 0;
 };
 
 }  // namespace

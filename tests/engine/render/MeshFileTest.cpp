@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +67,19 @@ TEST_F(MeshFile, FacesNamingMissingVerticesAreSkippedAndReportedByNumber) {
               (std::vector<std::string>{"broken.obj: face 1 skipped (it names a missing vertex)",
                                         "broken.obj: face 2 skipped (it names a missing vertex)",
                                         "broken.obj: face 3 skipped (it names a missing vertex)"}));
+}
+
+TEST_F(MeshFile, CoordinatesThatAreNotFiniteReadAsZeroWithOneLine) {
+    std::istringstream in("v nan 0 0\nv 1 inf 0\nv 0 1 0\nvn 0 0 -nan\nvt 1e999 0\nf 1/1/1 2/1/1 3/1/1\n");
+    Engine::MeshData mesh;
+    ASSERT_TRUE(Engine::ReadObj(in, "nan.obj", mesh));
+    for (const Engine::Vertex& v : mesh.vertices) {
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::isfinite(v.position[i]) && std::isfinite(v.normal[i]));
+        EXPECT_TRUE(std::isfinite(v.uv.x));
+    }
+    EXPECT_EQ(mesh.vertices[0].position, glm::vec3(0.0f, 0.0f, 0.0f));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("nan.obj"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(MeshFile, AFileWithoutFacesIsAnEmptyMesh) {
