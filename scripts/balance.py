@@ -252,9 +252,6 @@ def main():
     if args.seeds < 1 or args.levels < 1:
         sys.exit("SEEDS and LEVELS are 1 or more")
     jobs = max(1, min(args.jobs, 6))
-    exe = find_executable(args.exe)
-    content = args.content or os.path.join(ROOT, "content")
-    answers, unlocks = load_events(content)
     policies = [p for p in args.policies.split(",") if p in POLICIES]
 
     plays = collections.defaultdict(list)
@@ -268,9 +265,13 @@ def main():
                     setattr(play, key, set(value) if key == "unlocked" else value)
                 if row["level"] <= args.levels and row["seed"] <= args.seeds:
                     plays[(row["policy"], row["level"])].append(play)
+        print(f"{args.seeds} seeds x {args.levels} levels read from {args.load}\n")
         summarise(plays, args.levels)
         plot(plays, args.levels, args.plot)
         return 0
+    exe = find_executable(args.exe)
+    content = args.content or os.path.join(ROOT, "content")
+    answers, unlocks = load_events(content)
     saved = open(args.save, "w") if args.save else None
     # Seed-major, so a run stopped early still holds every level and policy.
     tasks = [(p, level, seed) for seed in range(1, args.seeds + 1) for level in range(1, args.levels + 1)
