@@ -22,7 +22,7 @@ using Quillon::Extensions::FindingChildExtension;
 LocationActor::LocationActor() = default;
 LocationActor::~LocationActor() {
     if (_groundColorBlender) Engine::Tweens::Kill(_groundColorBlender.get());
-    if (visual) Engine::Tweens::Kill(&visual->transform());
+    if (_visualTransform) Engine::Tweens::Kill(_visualTransform);
     _completion.Kill();
 }
 
@@ -32,6 +32,7 @@ void LocationActor::OnValidate() {
     foundation = FindingChildExtension::FindDeepChild<Engine::GameObject>(root, "Foundation");
     decor = FindingChildExtension::FindDeepChild<Engine::GameObject>(root, "Decor");
     column = FindingChildExtension::FindDeepChild<Engine::GameObject>(root, "Column");
+    _visualTransform = visual ? &visual->transform() : nullptr;
     mainGround = FindingChildExtension::FindDeepChild<Engine::MeshRenderer>(root, "VisualGround");
     if (visual) {
         const Engine::Transform& parts = visual->transform();

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 class MeshFilter;
 class MeshRenderer;
 class ParticleSystem;
@@ -53,6 +54,8 @@ class LocationActor final : public Actor {
     void onRisen();
 
     Engine::GameObject* visual = nullptr;
+    // Kept apart to kill its tweens when the actor goes: by then the child itself is gone.
+    const Engine::Transform* _visualTransform = nullptr;
     Engine::GameObject* foundation = nullptr;
     Engine::GameObject* decor = nullptr;
     Engine::GameObject* column = nullptr;

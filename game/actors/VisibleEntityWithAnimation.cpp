@@ -23,10 +23,17 @@ void VisibleEntityWithAnimation::SetActive(bool value) {
     }
 }
 
+VisibleEntityWithAnimation::~VisibleEntityWithAnimation() {
+    for (const void* bouncing : _bouncing) Engine::Tweens::Kill(bouncing);
+}
+
 void VisibleEntityWithAnimation::OnValidate() {
     _restScales.clear();
-    for (Engine::GameObject* target : animationTargets)
+    _bouncing.clear();
+    for (Engine::GameObject* target : animationTargets) {
         _restScales.push_back(target ? target->transform().LocalScale() : glm::vec3(1.0f));
+        if (target) _bouncing.push_back(&target->transform());
+    }
 }
 
 void VisibleEntityWithAnimation::Fields(Engine::FieldVisitor& f) {

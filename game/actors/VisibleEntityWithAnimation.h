@@ -20,6 +20,8 @@ class VisibleEntityWithAnimation final : public VisibleEntity {
     static constexpr float PunchDuration = 1.0f;
     static constexpr int PunchVibrato = 5;
 
+    ~VisibleEntityWithAnimation() override;
+
     void SetActive(bool value) override;
 
     void Fields(Engine::FieldVisitor& f) override;
@@ -28,6 +30,7 @@ class VisibleEntityWithAnimation final : public VisibleEntity {
   private:
     std::vector<Engine::GameObject*> animationTargets;
     std::vector<glm::vec3> _restScales;
+    std::vector<const void*> _bouncing;  // the parts' transforms, whose bounces die with the item
 };
 
 }  // namespace Gameplay::Actors

@@ -123,7 +123,7 @@ class VenueStage : public EngineTest {
             });
     }
     ~VenueStage() override {
-        scene->Stop();
+        if (scene) scene->Stop();
         Engine::Resources::Clear();
     }
 

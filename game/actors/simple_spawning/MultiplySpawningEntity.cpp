@@ -14,12 +14,17 @@ namespace Gameplay::Actors::SimpleSpawning {
 
 MultiplySpawningEntity::~MultiplySpawningEntity() {
     Engine::Tweens::Kill(this);
+    for (const void* bouncing : _bouncing) Engine::Tweens::Kill(bouncing);
 }
 
 void MultiplySpawningEntity::OnValidate() {
     entities = gameObject().GetComponentsInChildren<VisualEntity>(true);
     _restScales.clear();
-    for (VisualEntity* entity : entities) _restScales.push_back(entity->transform().LocalScale());
+    _bouncing.clear();
+    for (VisualEntity* entity : entities) {
+        _restScales.push_back(entity->transform().LocalScale());
+        _bouncing.push_back(&entity->transform());
+    }
 }
 
 void MultiplySpawningEntity::Show(const VisualData& visualData, std::function<void()> onCompleted) {

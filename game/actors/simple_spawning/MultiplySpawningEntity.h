@@ -28,6 +28,7 @@ class MultiplySpawningEntity final : public SpawningEntityBase {
   private:
     std::vector<VisualEntity*> entities;
     std::vector<glm::vec3> _restScales;
+    std::vector<const void*> _bouncing;  // the meshes' transforms, whose bounces die with the group
 };
 
 }  // namespace Gameplay::Actors::SimpleSpawning

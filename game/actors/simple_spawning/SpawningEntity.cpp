@@ -14,12 +14,17 @@ ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::Actors::SimpleSpawning::Spawni
 
 namespace Gameplay::Actors::SimpleSpawning {
 
+SpawningEntity::~SpawningEntity() {
+    if (_target) Engine::Tweens::Kill(_target);
+}
+
 void SpawningEntity::OnValidate() {
     Engine::Transform* target =
         Quillon::Extensions::FindingChildExtension::FindDeepChild(transform(), "Target");
     meshFilter = target ? target->gameObject().GetComponent<Engine::MeshFilter>() : nullptr;
     meshRenderer = target ? target->gameObject().GetComponent<Engine::MeshRenderer>() : nullptr;
     if (target) _restScale = target->LocalScale();
+    _target = meshFilter ? &meshFilter->transform() : nullptr;
 }
 
 void SpawningEntity::Show(const VisualData& visualData, std::function<void()> onCompleted) {

@@ -7,6 +7,7 @@
 namespace Engine {
 class MeshFilter;
 class MeshRenderer;
+class Transform;
 }  // namespace Engine
 
 namespace Gameplay::Actors::SimpleSpawning {
@@ -16,6 +17,8 @@ namespace Gameplay::Actors::SimpleSpawning {
 // bounce ends.
 class SpawningEntity final : public SpawningEntityBase {
   public:
+    ~SpawningEntity() override;
+
     void Show(const VisualData& visualData, std::function<void()> onCompleted) override;
     virtual void PlayAnimation(std::function<void()> onCompleted);
 
@@ -25,6 +28,7 @@ class SpawningEntity final : public SpawningEntityBase {
     Engine::MeshFilter* meshFilter = nullptr;
     Engine::MeshRenderer* meshRenderer = nullptr;
     glm::vec3 _restScale{1.0f};
+    const Engine::Transform* _target = nullptr;  // kills its bounce when the item goes
 };
 
 }  // namespace Gameplay::Actors::SimpleSpawning

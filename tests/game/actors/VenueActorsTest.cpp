@@ -17,6 +17,9 @@
 #include "game/actors/VisibleEntity.h"
 #include "game/actors/VisibleEntityHolder.h"
 #include "game/actors/VisualEntity.h"
+#include "game/actors/simple_spawning/SpawningEntityBase.h"
+#include "game/actors/vehicles/VehicleControl.h"
+#include "game/actors/vehicles/VehicleType.h"
 #include "game/outcomes/spawning/ILocationSpawningOutcome.h"
 #include "support/AuthoredFields.h"
 #include "support/CaseName.h"
@@ -240,6 +243,29 @@ TEST_F(VenueItemsTest, ASecondItemOfATypeIsLeftOutWithOneLineAndTheFirstKeepsThe
     Gameplay::Actors::VisibleEntity* bar = nullptr;
     ASSERT_TRUE(Holder().TryGetEntity(Gameplay::Actors::VisibleType::BarTable, bar));
     EXPECT_EQ(&bar->gameObject(), &Object("Level/Items/Bar"));
+}
+
+// Tweens name the transforms they move; a venue whose scene goes away mid-scene takes every tween of its
+// actors with it, so none is left to write into a freed object.
+class VenueTeardownTest : public LocationTest {};
+
+TEST_F(VenueTeardownTest, AVenueWhoseSceneGoesMidSceneLeavesNoTweenBehind) {
+    Show("Build.Marquee");
+    Get<Gameplay::Actors::SimpleSpawning::SpawningEntityBase>("Level/Decor/Cake")
+        .Show(Gameplay::VisualData(Mesh("Ball"), {Material("Red")}), [] {});
+    Get<Gameplay::Actors::SimpleSpawning::SpawningEntityBase>("Level/Decor/ChairsLeft")
+        .Show(Gameplay::VisualData(Mesh("Box"), {Material("Red")}), [] {});
+    Get<Gameplay::Actors::VisibleEntity>("Level/Items/Dj").SetActive(true);
+    Engine::Transform* spawnPoint = nullptr;
+    Get<Gameplay::Actors::Vehicles::VehicleControl>("Road/Vehicles")
+        .Move(Gameplay::Actors::Vehicles::VehicleType::Limo, &Object("Arrival").transform(), spawnPoint,
+              [] {});
+    RunSeconds(0.2);
+    ASSERT_GT(Engine::TweenEngine::Instance().ActiveCount(), 0u);
+
+    scene->Stop();
+    scene.reset();
+    EXPECT_EQ(Engine::TweenEngine::Instance().ActiveCount(), 0u);
 }
 
 }  // namespace
