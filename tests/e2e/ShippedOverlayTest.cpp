@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/popups/PopupBase.h"
+#include "framework/popups/fail_with_continue/PopupFailContinuable.h"
 #include "framework/popups/settings/PopupSettings.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/user_interface/IPopupService.h"
@@ -38,6 +39,7 @@ TEST_F(ShippedOverlay, HoldsEveryPopupTheStatesOpenAndTheSettingsPopupTheHudFoll
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::LevelOutcomes::Completion::LevelCompletionPopup>());
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::LevelOutcomes::Fail::LevelFailPopup>());
     EXPECT_TRUE(HasPopup<Quillon::Popups::Settings::PopupSettings>());
+    EXPECT_TRUE(HasPopup<Quillon::Popups::FailWithContinue::PopupFailContinuable>());
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::InfoPopups::WelcomePopup>());
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::Caution::CautionPopup>());
     EXPECT_TRUE(HasPopup<Gameplay::UserInterface::InfoPopups::OutcomeSummaryPopup>());

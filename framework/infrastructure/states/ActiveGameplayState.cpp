@@ -64,8 +64,10 @@ void ActiveGameplayState::Exit() {
     if (_tutorialService) _tutorialService->Reset();
 }
 
+// Leaving for the fail-with-continue offer took input away; the level goes on, so it comes back.
 void ActiveGameplayState::continuePlay(bool value) {
     _isContinued = value;
+    if (_inputService) _inputService->SetActive(true);
     _currentLevel->OnContinue();
     showLevel();
     subscribe();

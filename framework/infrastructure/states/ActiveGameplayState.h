@@ -37,7 +37,7 @@ class IGameStateMachine;
 // subscriptions, so every entry holds exactly one of each.
 //
 // Entering with true continues a level that was started before (the fail-with-continue road): no
-// notice, no input, no start; the level goes on and the text and the subscriptions come back. Anything
+// notice and no start; the level goes on and input, the text and the subscriptions come back. Anything
 // else is a plain entry.
 class ActiveGameplayState final : public IState, public IParameterizedState<bool> {
   public:

@@ -10,28 +10,13 @@
 #include "framework/popups/progression_button/ButtonPresenter.h"
 #include "framework/popups/progression_button/LevelDependentButton.h"
 #include "framework/popups/progression_button/Lock.h"
-#include "framework/services/levels/ILevelControl.h"
-#include "framework/services/levels/ILevelService.h"
+#include "support/FixedLevelService.h"
 #include "support/PopupFixture.h"
 
 namespace {
 
 using Quillon::Popups::ProgressionButton::ButtonPresenter;
 using Quillon::Popups::ProgressionButton::LevelDependentButton;
-
-struct FixedLevels final : Quillon::Services::Levels::ILevelService,
-                           Quillon::Services::Levels::ILevelControl {
-    int CurrentLevel() const override { return level; }
-    ILevelControl& LevelControl() override { return *this; }
-    Quillon::Services::Levels::LevelBase* ActiveLevelEntity() const override { return nullptr; }
-    void ResetLevel() override {}
-    Quillon::Services::Levels::LevelBase* ShowLevel(Gameplay::Occasions::OccasionData&) override {
-        return nullptr;
-    }
-    void Add() override { ++level; }
-    void Remove() override { --level; }
-    int level = 1;
-};
 
 // A button that opens at level 5: its background and label, and a lock whose hint starts at (0, 60) and
 // slides to its "MovingPoint" at (0, 160).
@@ -64,7 +49,7 @@ class LevelLockedButton : public Testing::PopupFixture {
     bool LockShown() const { return lockIcon->gameObject().ActiveSelf(); }
     bool HintShown() const { return hintText->gameObject().ActiveInHierarchy(); }
 
-    FixedLevels levels;
+    Testing::FixedLevelService levels;
     LevelDependentButton* button = nullptr;
     Engine::Image* background = nullptr;
     Engine::Text* label = nullptr;
