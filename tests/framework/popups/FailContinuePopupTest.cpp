@@ -261,8 +261,8 @@ struct InputStandIn final : InputControl::IInputService {
 };
 
 struct UserInterfaceStandIn final : UserInterface::IUserInterfaceService {
-    UserInterfaceStandIn(UserInterface::IHudService& hud, UserInterface::IPopupService& popups)
-        : hud(hud), popups(popups) {}
+    UserInterfaceStandIn(UserInterface::IHudService& hudService, UserInterface::IPopupService& popupService)
+        : hud(hudService), popups(popupService) {}
     UserInterface::ICanvasProvider* CanvasProvider() const override { return nullptr; }
     UserInterface::IHudService& HudService() const override { return hud; }
     UserInterface::IPopupService& PopupService() const override { return popups; }

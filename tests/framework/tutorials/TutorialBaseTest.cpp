@@ -12,6 +12,7 @@
 #include "framework/services/saving/SavingService.h"
 #include "framework/tutorials/TutorialService.h"
 #include "support/EngineTest.h"
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -95,6 +96,26 @@ TEST_F(TutorialTest, ACompletionKeyHoldingOneReportsTheTutorialCompleted) {
     Engine::Preferences::SetInt("TutorialThreeSteps", 1);
     ThreeStepTutorial tutorial(locator, journal);
     EXPECT_TRUE(tutorial.IsCompleted());
+}
+
+TEST_F(TutorialTest, ACompletedTutorialIsRememberedByTheNextRun) {
+    Testing::TempDir dir;
+    const std::string file = dir.File("prefs.json");
+    ASSERT_TRUE(Engine::Preferences::Open(file));
+    {
+        ThreeStepTutorial tutorial(locator, journal);
+        tutorial.Start();
+        for (auto* step : tutorial.steps) step->OnCompleted.Invoke();
+    }
+    Engine::Preferences::Close();
+
+    ASSERT_TRUE(Engine::Preferences::Open(file));
+    Services::Savings::SavingService nextRun{std::make_unique<Services::Savings::BaseDataSaver>()};
+    Services::ServiceLocator nextLocator;
+    nextLocator.RegisterSingle<Services::Savings::ISavingService>(&nextRun);
+    ThreeStepTutorial again(nextLocator, journal);
+    EXPECT_TRUE(again.IsCompleted());
+    Engine::Preferences::Close();
 }
 
 }  // namespace
