@@ -20,7 +20,12 @@ PlayingLevel PlayingLevel::Find(const Quillon::Services::IServiceLocator* servic
     }
     auto* levelService = serviceLocator->GetSingle<Quillon::Services::Levels::ILevelService>();
     if (!levelService) return found;
-    found._level = levelService->ActiveLevelEntity();
+    return Of(levelService->ActiveLevelEntity());
+}
+
+PlayingLevel PlayingLevel::Of(Quillon::Services::Levels::LevelBase* level) {
+    PlayingLevel found;
+    found._level = level;
     if (!found._level) {
         Engine::Log::Error("An outcome runs while no level is playing");
         return found;

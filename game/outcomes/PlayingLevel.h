@@ -33,6 +33,8 @@ namespace Gameplay::Outcomes {
 class PlayingLevel {
   public:
     static PlayingLevel Find(const Quillon::Services::IServiceLocator* serviceLocator);
+    // The same pieces of a level already found (null: nothing, logged).
+    static PlayingLevel Of(Quillon::Services::Levels::LevelBase* level);
 
     Quillon::Services::Levels::LevelBase* Level() const { return _level; }
     Characters::Control::ICharacterControl* CharacterControl() const { return _characterControl; }
