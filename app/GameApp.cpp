@@ -170,6 +170,7 @@ int Run(const Options& options) {
         windowOptions.title = "Wedding";
         windowOptions.width = options.windowWidth;
         windowOptions.height = options.windowHeight;
+        windowOptions.samples = options.samples;
         windowOptions.safeAreaInsets = safeAreaInsets();
         if (!window->Open(windowOptions)) {
             status = 1;  // it has said why, naming --headless

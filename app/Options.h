@@ -39,6 +39,8 @@ struct Options {
     // Without --headless: the window's size, and the screenshots to take, in one run.
     int windowWidth = 720;
     int windowHeight = 1280;
+    // Multisampling in the window (--msaa N); negative: the window chooses (none on a software renderer).
+    int samples = -1;
     std::vector<Screenshot> screenshots;
 };
 

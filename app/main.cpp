@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
     std::string windowSize;
     cli.add_option("--window", windowSize,
                    "Window size WxH in pixels (default 720x1280, scaled to fit the display)");
+    cli.add_option("--msaa", options.samples,
+                   "Multisampling in the window: samples per pixel, 0 for none (default: 4, none on a "
+                   "software renderer)")
+        ->check(CLI::Range(0, 16));
     std::vector<std::string> shotFiles;
     std::vector<double> shotTimes;
     cli.add_option("--screenshot", shotFiles,

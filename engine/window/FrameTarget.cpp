@@ -41,11 +41,11 @@ bool FrameTarget::make(Buffers& buffers, glm::ivec2 size, int samples, bool with
 }
 
 bool FrameTarget::Resize(glm::ivec2 size, int samples) {
-    if (size == m_size && samples == m_samples && m_resolved.framebuffer) return true;
+    if (size == m_size && samples == m_askedSamples && m_resolved.framebuffer) return true;
     release(m_multisampled);
     release(m_resolved);
     m_size = glm::max(size, glm::ivec2(1));
-    m_samples = samples;
+    m_samples = m_askedSamples = samples;
     if (samples > 1 && !make(m_multisampled, m_size, samples, true)) {
         Log::Error("Multisampling is not available; drawing without it");
         m_samples = 0;
@@ -65,13 +65,9 @@ void FrameTarget::BindForDrawing() const {
 }
 
 void FrameTarget::Finish() const {
-    if (m_multisampled.framebuffer) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolved.framebuffer);
+    // One copy a frame: the multisampled drawing resolves straight into the window.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER,
+                      m_multisampled.framebuffer ? m_multisampled.framebuffer : m_resolved.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -81,6 +77,14 @@ std::vector<std::uint8_t> FrameTarget::ReadPixels() const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y) *
                                      4);
     if (!m_resolved.framebuffer) return pixels;
+    if (m_multisampled.framebuffer) {
+        // Resolved only when a picture is asked for; the drawing stays in its buffer after the frame.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_resolved.framebuffer);
+        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolved.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -10,8 +10,9 @@
 namespace Engine {
 
 // The off-screen picture a frame is drawn into, the size of the window's drawable area: multisampled
-// when the driver allows (edges come out smooth) and resolved into a plain picture that is copied to the
-// window and that screenshots read. Reading back gives rows bottom to top, RGBA.
+// when asked and the driver allows (edges come out smooth), else plain. Each frame is copied to the window
+// once (a multisampled one resolving on the way); screenshots read a plain picture, resolved from the
+// multisampled one only when asked. Reading back gives rows bottom to top, RGBA.
 class FrameTarget {
   public:
     FrameTarget() = default;
@@ -22,6 +23,8 @@ class FrameTarget {
     // Makes (or remakes, after a resize) the buffers; false when the driver refuses them.
     bool Resize(glm::ivec2 size, int samples);
     glm::ivec2 Size() const { return m_size; }
+    // The samples per pixel of the drawing, 0 when it is not multisampled.
+    int Samples() const { return m_multisampled.framebuffer ? m_samples : 0; }
 
     void BindForDrawing() const;
     // Resolves the drawing into the plain picture and copies it to the window's framebuffer.
@@ -43,6 +46,7 @@ class FrameTarget {
 
     glm::ivec2 m_size{0};
     int m_samples = 0;
+    int m_askedSamples = 0;
     Buffers m_multisampled;
     Buffers m_resolved;
 };

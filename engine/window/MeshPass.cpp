@@ -220,7 +220,17 @@ void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& texture
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
-        drawRenderers(walk.meshRenderers, false, textures);
+        // Opaque meshes nearest first: what a nearer one hides is then rejected by the depth test before
+        // it is shaded, which a software renderer pays for pixel by pixel. The picture is the same.
+        const glm::mat4 view = camera->ViewMatrix();
+        m_opaque.clear();
+        for (MeshRenderer* renderer : walk.meshRenderers)
+            m_opaque.emplace_back(-(view * glm::vec4(renderer->transform().Position(), 1.0f)).z, renderer);
+        std::stable_sort(m_opaque.begin(), m_opaque.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_opaqueOrder.clear();
+        for (const auto& [depth, renderer] : m_opaque) m_opaqueOrder.push_back(renderer);
+        drawRenderers(m_opaqueOrder, false, textures);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

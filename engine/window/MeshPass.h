@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/MeshData.h"
@@ -55,6 +56,9 @@ class MeshPass {
     ParticlePass m_particles;
     std::map<std::uint64_t, GpuMesh> m_meshes;
     std::uint64_t m_frame = 0;
+    // This frame's opaque renderers with their distance in front of the camera, nearest first.
+    std::vector<std::pair<float, MeshRenderer*>> m_opaque;
+    std::vector<MeshRenderer*> m_opaqueOrder;
 };
 
 }  // namespace Engine

@@ -31,6 +31,32 @@ void main() {
 }
 )";
 
+// The plain program: most quads show all of their texture, so they need no fill test and no discard,
+// and they carry their colour in their vertices so that a run of them on one texture is one draw.
+const char* PlainVertexSource = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* PlainFragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+void main() {
+    fragColor = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+}
+)";
+
 // Fills: 0 horizontal, 1 vertical, 2 radial 90, 3 radial 180, 4 radial 360, as Image::FillMethod. Radial
 // fills sweep about a corner (90: bottom left, top left, top right, bottom right), the middle of an edge
 // (180: bottom, left, top, right) or the centre (360: starting at the bottom, right, top or left).
@@ -94,8 +120,10 @@ glm::vec2 xy(const glm::vec3& v) {
 }  // namespace
 
 UiPass::~UiPass() {
-    if (m_vbo) glDeleteBuffers(1, &m_vbo);
-    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    for (GLuint buffer : {m_vbo, m_batchVbo})
+        if (buffer) glDeleteBuffers(1, &buffer);
+    for (GLuint array : {m_vao, m_batchVao})
+        if (array) glDeleteVertexArrays(1, &array);
 }
 
 bool UiPass::Init() {
@@ -109,12 +137,36 @@ bool UiPass::Init() {
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
                           reinterpret_cast<const void*>(2 * sizeof(float)));
+
+    glGenVertexArrays(1, &m_batchVao);
+    glBindVertexArray(m_batchVao);
+    glGenBuffers(1, &m_batchVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_batchVbo);
+    constexpr GLsizei stride = sizeof(BatchVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
-    return m_program.Build("ui", VertexSource, FragmentSource);
+    return m_program.Build("ui", VertexSource, FragmentSource) &&
+           m_plain.Build("ui plain", PlainVertexSource, PlainFragmentSource);
 }
 
 void UiPass::DrawQuad(const Quad& quad) {
     static constexpr glm::vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (quad.fillMethod < 0) {
+        // Joins the run of quads on the same texture, drawn as one when the run ends.
+        if (!m_batch.empty() && quad.texture != m_batchTexture) flush();
+        m_batchTexture = quad.texture;
+        for (int i : {0, 1, 2, 0, 2, 3})
+            m_batch.push_back(BatchVertex{quad.corners[static_cast<std::size_t>(i)], uvs[i], quad.color});
+        return;
+    }
+    flush();
+    m_program.Use();
+    glBindVertexArray(m_vao);
     float vertices[16];
     for (int i = 0; i < 4; ++i) {
         vertices[i * 4] = quad.corners[static_cast<std::size_t>(i)].x;
@@ -131,6 +183,18 @@ void UiPass::DrawQuad(const Quad& quad) {
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof vertices, vertices);
     glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+}
+
+void UiPass::flush() {
+    if (m_batch.empty()) return;
+    m_plain.Use();
+    glBindVertexArray(m_batchVao);
+    glBindTexture(GL_TEXTURE_2D, m_batchTexture);
+    glBindBuffer(GL_ARRAY_BUFFER, m_batchVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_batch.size() * sizeof(BatchVertex)),
+                 m_batch.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_batch.size()));
+    m_batch.clear();
 }
 
 void UiPass::drawImage(const Image& image, GlTextureCache& textures) {
@@ -232,7 +296,7 @@ void UiPass::visit(const GameObject& object, GlTextureCache& textures, TextRaste
 }
 
 void UiPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& textures, TextRasterizer& text) {
-    if (!m_program.Valid()) return;
+    if (!m_program.Valid() || !m_plain.Valid()) return;
     Canvas::RefreshAll(scene);
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
@@ -244,13 +308,16 @@ void UiPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& textures,
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    m_program.Use();
-    m_program.Set("uProjection",
-                  glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
-    m_program.Set("uTexture", 0);
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+    for (GlProgram* program : {&m_program, &m_plain}) {
+        program->Use();
+        program->Set("uProjection", projection);
+        program->Set("uTexture", 0);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_vao);
     for (const Canvas* canvas : roots) visit(canvas->gameObject(), textures, text);
+    flush();
     glBindVertexArray(0);
     text.EndFrame();
 }

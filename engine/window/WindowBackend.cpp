@@ -4,7 +4,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -16,6 +18,18 @@
 #include "engine/window/UiPass.h"
 
 namespace Engine {
+
+namespace {
+// Whether OpenGL is drawn by the processor rather than a graphics card.
+bool softwareRenderer() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer) return false;
+    const std::string name(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader", "swrast"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
 
 struct WindowBackend::State {
     SDL_Window* window = nullptr;
@@ -204,7 +218,7 @@ bool WindowBackend::Open(const WindowOptions& options) {
     state->insets = options.safeAreaInsets;
     state->refreshSize();
 
-    state->samples = std::max(options.samples, 0);
+    state->samples = options.samples >= 0 ? options.samples : (softwareRenderer() ? 0 : 4);
     state->target = std::make_unique<FrameTarget>();
     state->textures = std::make_unique<GlTextureCache>();
     state->text = std::make_unique<TextRasterizer>(options.fontFile);
@@ -245,16 +259,32 @@ float WindowBackend::FrameDelta() {
     return static_cast<float>(std::clamp(seconds, 0.0, 0.1));
 }
 
-void WindowBackend::Render(const Scene& scene) {
+void WindowBackend::Render(const Scene& scene, PassTimes* times) {
     if (!m_state) return;
     State& s = *m_state;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point mark = Clock::now();
+    auto lap = [&](double PassTimes::*pass) {
+        if (!times) return;
+        glFinish();
+        const Clock::time_point now = Clock::now();
+        times->*pass = std::chrono::duration<double>(now - mark).count();
+        mark = now;
+    };
     if (!s.target->Resize(s.drawable, s.samples)) return;
     s.target->BindForDrawing();
     s.meshes->Draw(scene, s.drawable, *s.textures);
+    lap(&PassTimes::meshes);
     s.ui->Draw(scene, s.drawable, *s.textures, *s.text);
     s.blackOutInsets();
+    lap(&PassTimes::ui);
     s.target->Finish();
     SDL_GL_SwapWindow(s.window);
+    lap(&PassTimes::finish);
+}
+
+int WindowBackend::Samples() const {
+    return m_state && m_state->target ? m_state->target->Samples() : 0;
 }
 
 bool WindowBackend::Screenshot(const std::string& path) const {

@@ -33,12 +33,22 @@ class WindowBackend {
     std::string VideoDriver() const;
     // The drawable area in pixels.
     glm::ivec2 DrawableSize() const;
+    // The samples per pixel frames are drawn with: 0 without multisampling (see WindowOptions::samples).
+    int Samples() const;
 
     bool PollEvents();
     // Seconds since the previous call (1/60 the first time), at most 0.1 so a stall does not become one
     // huge step of game time.
     float FrameDelta();
-    void Render(const Scene& scene);
+    // Seconds each pass of one frame took, the drawing finished before the clock is read: for benchmarks,
+    // which pass it to Render. Finishing each pass costs the overlap of processor and driver, so a frame
+    // measured so is a little slower than one that is not.
+    struct PassTimes {
+        double meshes = 0.0;
+        double ui = 0.0;
+        double finish = 0.0;  // the copy into the window and the swap
+    };
+    void Render(const Scene& scene, PassTimes* times = nullptr);
     bool Screenshot(const std::string& path) const;
 
   private:

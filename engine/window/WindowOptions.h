@@ -22,8 +22,10 @@ struct WindowOptions {
     glm::ivec4 safeAreaInsets{0};
     bool resizable = true;
     bool vsync = true;
-    // Multisampling of the 3D picture; 0 turns it off.
-    int samples = 4;
+    // Multisampling of the 3D picture: the samples per pixel, 0 for none. Negative lets the window choose:
+    // 4 on a graphics card, none on a software renderer (llvmpipe and the like), where it costs more of
+    // the frame than everything else drawn and smooths only the edges of the meshes.
+    int samples = -1;
     // The font texts are drawn with.
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };

@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -101,6 +102,24 @@ TEST_F(WindowRender, TheFixtureSceneMatchesItsReferencePicture) {
     const auto comparison = Testing::ComparePng(Shoot("fixture.png", 2), Reference("fixture-scene.png"));
     EXPECT_TRUE(comparison.matches) << comparison.message;
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
+}
+
+// Multisampling costs a software renderer more than the rest of the frame: the window leaves it off there
+// unless asked.
+TEST_F(WindowRender, ASoftwareRendererDrawsWithoutMultisamplingUnlessAsked) {
+    ASSERT_TRUE(Open(64, 64));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!renderer || std::string(renderer).find("llvmpipe") == std::string::npos)
+        GTEST_SKIP() << "not on llvmpipe: " << (renderer ? renderer : "no renderer");
+    EXPECT_EQ(window.Samples(), 0);
+
+    Engine::WindowBackend asked;
+    Engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.width = options.height = 64;
+    options.samples = 4;
+    ASSERT_TRUE(asked.Open(options));
+    EXPECT_EQ(asked.Samples(), 4);
 }
 
 TEST_F(WindowRender, TheSceneTracksCameraMaterialAndScreenSize) {
