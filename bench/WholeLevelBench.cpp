@@ -23,8 +23,11 @@ namespace {
 // buttons at random half a second after something became tappable. One iteration is one level, from
 // wherever the previous one ended (the start popup, the welcome, every event, the card) to its own end.
 // "game_s_per_wall_s" is the game seconds the headless loop runs per wall second; the time per iteration
-// is the wall time of one level.
+// is the wall time of one level. With the argument 1 the player asks for the tappable buttons every
+// frame, as the game's autoplayer does; with 0 it asks only every half second of game time, so the
+// figure is the game's own frames with next to nothing added.
 void BM_WholeLevelHeadless(benchmark::State& state) {
+    const bool everyFrame = state.range(0) != 0;
     Engine::LogCapture quiet;
     Engine::ResetGlobalState();
     Engine::Random::Seed(7);
@@ -51,7 +54,13 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             const int target = ended + 1;
             // A level that never ends (a stuck popup) stops the iteration after an hour of game time.
             const double giveUp = Engine::Time::time() + 3600.0;
+            double askAt = 0.0;
             while (ended < target && Engine::Time::time() < giveUp) {
+                if (!everyFrame && Engine::Time::time() < askAt) {
+                    loop.RunFrame();
+                    continue;
+                }
+                askAt = Engine::Time::time() + 0.5;
                 auto buttons = events.TappableButtons();
                 if (buttons.empty()) {
                     tapAt = -1.0;
@@ -76,6 +85,6 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     Engine::Resources::Clear();
     Engine::ResetGlobalState();
 }
-BENCHMARK(BM_WholeLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_WholeLevelHeadless)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

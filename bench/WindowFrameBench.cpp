@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,9 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,9 +23,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,7 +37,8 @@
 namespace {
 
 // A 720 x 1280 window on the offscreen driver, as on a phone, drawing every frame of the loop; the
-// benchmark's argument is the multisampling (4, the window's default, or 0).
+// benchmark's argument is the multisampling (-1, the window's own choice: none on a software renderer;
+// 4; or 0).
 struct OffscreenWindow {
     Engine::WindowBackend window;
     bool open = false;
@@ -43,21 +51,44 @@ struct OffscreenWindow {
     }
 };
 
+// Reports the mean time of each pass over the frames measured (see WindowBackend::PassTimes).
+struct PassTotals {
+    Engine::WindowBackend::PassTimes last;
+    double meshes = 0.0, ui = 0.0, finish = 0.0;
+    int frames = 0;
+    void Add() {
+        meshes += last.meshes;
+        ui += last.ui;
+        finish += last.finish;
+        ++frames;
+    }
+    void Report(benchmark::State& state) const {
+        const double n = std::max(frames, 1);
+        state.counters["frame_ms"] = (meshes + ui + finish) * 1000.0 / n;
+        state.counters["meshes_ms"] = meshes * 1000.0 / n;
+        state.counters["ui_ms"] = ui * 1000.0 / n;
+        state.counters["finish_ms"] = finish * 1000.0 / n;
+    }
+};
+
 // Runs frames with the window drawing them; each frame waits for the drawing to finish, so the time is
-// the whole frame's, not only the time to queue it.
+// the whole frame's, not only the time to queue it. The first 40 frames (shaders, buffers and text
+// images made; the start popup opens at half a second) are not measured.
 void runFrames(benchmark::State& state, Engine::Scene& scene, OffscreenWindow& window) {
     if (!window.open) {
         state.SkipWithError("the offscreen window does not open");
         return;
     }
     Engine::FrameLoop loop(scene);
-    loop.SetRenderPhase([&] { window.window.Render(scene); });
-    for (int i = 0; i < 10; ++i) loop.RunFrame();  // shaders, buffers and text images made
+    PassTotals passes;
+    loop.SetRenderPhase([&] { window.window.Render(scene, &passes.last); });
+    for (int i = 0; i < 40; ++i) loop.RunFrame();
     glFinish();
     for (auto _ : state) {
         loop.RunFrame();
-        glFinish();
+        passes.Add();
     }
+    passes.Report(state);
 }
 
 void BM_WindowFrameShippedScene(benchmark::State& state) {
@@ -77,7 +108,7 @@ void BM_WindowFrameShippedScene(benchmark::State& state) {
     Engine::Resources::Clear();
     Engine::ResetGlobalState();
 }
-BENCHMARK(BM_WindowFrameShippedScene)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameShippedScene)->Arg(-1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A busier made-up venue: 60 lit shapes under two lights and a HUD of 24 images and 12 outlined texts.
 void BM_WindowFrameBusyScene(benchmark::State& state) {
@@ -135,6 +166,61 @@ void BM_WindowFrameBusyScene(benchmark::State& state) {
     runFrames(state, scene, window);
     scene.Stop();
 }
-BENCHMARK(BM_WindowFrameBusyScene)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameBusyScene)->Arg(-1)->Arg(4)->Unit(benchmark::kMillisecond);
+// The shipped game in the window as the autoplayer plays it: the first 600 frames run (drawn too, as a
+// player's would be), then frames 600 to 1200 are timed, each drawn and finished, with the time of each
+// pass reported beside the whole frame ("meshes_ms", "ui_ms", "finish_ms": the window copy and swap).
+// The argument is the multisampling (-1: the window's own choice, none on a software renderer).
+void BM_WindowFrameAutoplayedMidLevel(benchmark::State& state) {
+    Engine::LogCapture quiet;
+    Engine::ResetGlobalState();
+    Engine::Random::Seed(7);
+    OffscreenWindow window(static_cast<int>(state.range(0)));
+    Engine::Preferences::Open("");
+    Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
+    Engine::ContentFiles::SetRoot(WEDDING_SOURCE_CONTENT_DIR);
+    {
+        Engine::Scene scene;
+        Engine::SceneLoader::LoadMain(scene);
+        Engine::EventSystem events(scene);
+        Engine::FrameLoop loop(scene);
+        loop.SetInputPhase([&events] { events.ProcessInput(); });
+        PassTotals passes;
+        loop.SetRenderPhase([&] { window.window.Render(scene, &passes.last); });
+        scene.Start();
+        std::mt19937 random(7);
+        double tapAt = -1.0;
+        auto play = [&] {
+            auto buttons = events.TappableButtons();
+            if (buttons.empty()) {
+                tapAt = -1.0;
+            } else if (tapAt < 0.0) {
+                tapAt = Engine::Time::time() + 0.8;
+            } else if (Engine::Time::time() >= tapAt) {
+                tapAt = -1.0;
+                events.TapObject(
+                    buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]
+                        ->gameObject());
+            }
+            loop.RunFrame();
+        };
+        if (!window.open) {
+            state.SkipWithError("the offscreen window does not open");
+        } else {
+            for (int i = 0; i < 600; ++i) play();
+            for (auto _ : state) {
+                for (int i = 0; i < 600; ++i) {
+                    play();
+                    passes.Add();
+                }
+            }
+            passes.Report(state);
+        }
+        scene.Stop();
+    }
+    Engine::Resources::Clear();
+    Engine::ResetGlobalState();
+}
+BENCHMARK(BM_WindowFrameAutoplayedMidLevel)->Arg(-1)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
