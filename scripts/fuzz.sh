@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-45}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(content_loader_fuzz preferences_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(content_loader_fuzz preferences_fuzz preference_file_fuzz media_files_fuzz)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
 mkdir -p build/fuzz/artifacts
