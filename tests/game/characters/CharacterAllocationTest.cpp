@@ -46,6 +46,20 @@ class CharacterAllocationTest : public Testing::CharacterScene {
     }
 };
 
+// A level's control unsubscribes at its reset and subscribes at the next load: the guests of the next
+// level react again, once per reaction.
+TEST_F(CharacterAllocationTest, AControlSubscribedAgainAfterUnsubscribingHearsEachReactionOnce) {
+    Make(3);
+    allocator->SpawnGuests(3, spawnPoint);
+    control->Unsubscribe();
+    React(R"({"isFixedAmount": true, "reactedAmount": 1, "ReactionType": "Laughing"})");
+    EXPECT_EQ(TotalEmoji(), 0u);
+    control->Subscribe();
+    control->Subscribe();
+    React(R"({"isFixedAmount": true, "reactedAmount": 1, "ReactionType": "Laughing"})");
+    EXPECT_EQ(TotalEmoji(), 1u);
+}
+
 TEST_F(CharacterAllocationTest, StartUpHidesEveryoneAndPoolsTheGuestsLastOnTop) {
     Make(3);
     EXPECT_EQ(holder->SpecificCharacters().size(), 2u);
