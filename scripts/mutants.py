@@ -183,7 +183,7 @@ def layer_of(rel):
 def run(command, timeout=None, env=None):
     try:
         done = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                              timeout=timeout, env=env, start_new_session=True)
+                              errors="replace", timeout=timeout, env=env, start_new_session=True)
         return done.returncode, done.stdout
     except subprocess.TimeoutExpired as expired:
         return None, (expired.stdout or b"").decode(errors="replace") if isinstance(expired.stdout, bytes) else ""
