@@ -32,6 +32,7 @@ std::vector<std::string> pairScreenshotTimes(int argc, char** argv) {
 int main(int argc, char** argv) {
     std::vector<std::string> arguments = pairScreenshotTimes(argc, argv);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size());
     for (std::string& a : arguments) pointers.push_back(a.data());
     App::Options options;
     CLI::App cli{"wedding: run a wedding, one event at a time"};

@@ -7,7 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev librecast-dev libfmt-dev libcli11-dev libtweeny-dev
   libtinyobjloader-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format libclang-rt-14-dev
+  clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   python3-matplotlib
 )

@@ -67,14 +67,16 @@ void Outcome::Execute(Occasions::IOccasion& occasion, std::function<void()> onCo
     occasion.AddPossibleEvents(possibleEvents);
     OnStarted.Invoke();
 
-    std::function<void()> continuation = onCompleted;
+    std::function<void()> continuation = std::move(onCompleted);
     const Outcome* selected = nullptr;
     if (!outcomeProbabilities.empty()) {
         Outcome* drawn = WeightedRandomSelector::GetRandom(outcomeProbabilities);
         if (dynamic_cast<Behavioral::OutcomeWithoutAnimation*>(drawn)) {
             selected = drawn;
         } else if (drawn) {
-            continuation = [drawn, &occasion, onCompleted] { drawn->Execute(occasion, onCompleted); };
+            continuation = [drawn, &occasion, then = std::move(continuation)] {
+                drawn->Execute(occasion, then);
+            };
         }
     }
     if (!continuation) continuation = [] { OnCompleted.Invoke(); };

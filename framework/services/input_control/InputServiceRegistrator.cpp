@@ -14,8 +14,6 @@
 
 namespace Quillon::Services::InputControl {
 
-InputServiceRegistrator::~InputServiceRegistrator() = default;
-
 std::unique_ptr<InputService> InputServiceRegistrator::RegisterService(
     IInputComponentProvider* inputComponentProvider, Engine::Camera* camera) {
     auto* staticData = m_ServiceLocator.GetSingle<StaticData::IGameStaticDataService>();

@@ -26,7 +26,6 @@ class ScreenData;
 class InputServiceRegistrator {
   public:
     explicit InputServiceRegistrator(IServiceLocator& serviceLocator) : m_ServiceLocator(serviceLocator) {}
-    ~InputServiceRegistrator();
 
     // The service, owned by the caller; null when the input configuration is missing (logged by the
     // lookups on the way).
