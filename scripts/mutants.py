@@ -236,16 +236,17 @@ def main():
             sys.exit(f"mutants.py: no such file or folder: {name}")
     skipped = read_unobservable()
     mutants = [m for f in files for m in mutants_of(f) if layer_of(m.file)[0]]
-    known = [m for m in mutants if m.key() in skipped]
-    mutants = [m for m in mutants if m.key() not in skipped]
+    # The sample is drawn before the listed faults leave it, so a run after listing some draws the same.
     if args.sample and args.sample < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.sample),
                          key=lambda m: (str(m.file), m.line))
+    known = [m for m in mutants if m.key() in skipped]
+    mutants = [m for m in mutants if m.key() not in skipped]
     if args.list:
         for m in mutants:
             print(f"{m.file}:{m.line}: {m.kind}")
         return
-    print(f"{len(mutants)} faults in {len(files)} files ({len(known)} more are listed as unobservable)",
+    print(f"{len(mutants)} faults in {len(files)} files ({len(known)} more drawn are listed as unobservable)",
           flush=True)
 
     configure(build, jobs)
