@@ -35,14 +35,22 @@ float Random::Value() {
 
 glm::vec2 Random::InsideUnitCircle() {
     while (true) {
-        glm::vec2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        // One draw per statement: the order of a call's arguments is the compiler's choice, and the same
+        // seed must give the same point with every compiler (y is drawn first, as the shipped pictures have
+        // it).
+        const float y = Range(-1.0f, 1.0f);
+        const float x = Range(-1.0f, 1.0f);
+        const glm::vec2 p(x, y);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
 
 glm::vec3 Random::InsideUnitSphere() {
     while (true) {
-        glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        const float z = Range(-1.0f, 1.0f);  // drawn z, y, x: see InsideUnitCircle
+        const float y = Range(-1.0f, 1.0f);
+        const float x = Range(-1.0f, 1.0f);
+        const glm::vec3 p(x, y, z);
         if (glm::dot(p, p) <= 1.0f) return p;
     }
 }

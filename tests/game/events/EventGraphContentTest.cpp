@@ -27,11 +27,14 @@ using Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation;
 using Quillon::Services::Collectables::eResource;
 
 // Reaches what only the outcome itself reads: its reaction delay, its pause and its scene.
+// (Through pointers to the members named in this class: the outcomes are not of this class.)
 struct Pause : OutcomeWithoutAnimation {
-    static float ReactionDelay(const Outcome& o) { return static_cast<const Pause&>(o).reactionDelay; }
-    static float Delay(const Outcome& o) { return static_cast<const Pause&>(o).delay; }
+    static float ReactionDelay(const Outcome& o) { return o.*(&Pause::reactionDelay); }
+    static float Delay(const Outcome& o) {
+        return dynamic_cast<const OutcomeWithoutAnimation&>(o).*(&Pause::delay);
+    }
     static void Run(Outcome& o, std::function<void()> done) {
-        static_cast<Pause&>(o).Implement(std::move(done));
+        (dynamic_cast<OutcomeWithoutAnimation&>(o).*(&Pause::Implement))(std::move(done));
     }
 };
 
