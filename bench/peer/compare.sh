@@ -1,7 +1,7 @@
 #!/bin/bash
-# The peer workload against the Godot 3 peer, as whole processes in turn, several rounds, on CPU time
-# (user + system). Prints each program's median per agent count, their ratio, and the cost of a frame
-# net of start-up (the 3600-frame run less the 600-frame one, over 3000 frames).
+# The peer workload against the Godot 3 peer, as whole processes in turn, several rounds, on processor
+# time (perf stat's task clock). Prints each program's median per agent count, their ratio, and the cost
+# of a frame net of start-up (the 3600-frame run less the 600-frame one, over 3000 frames).
 #   bench/peer/compare.sh [BUILD_DIR] [ROUNDS] [AGENT_COUNTS...]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,9 +20,9 @@ godot_dir="${GODOT_PEER_DIR:-$root/../shared/peers/godot}"
 [ -x "$peer" ] || { echo "no $peer: build the release preset first" >&2; exit 1; }
 command -v godot3-server >/dev/null || { echo "godot3-server is not installed (apt-get install godot3-server)" >&2; exit 1; }
 
-cpu() {  # prints user+system seconds of the command
-    /usr/bin/time -f "%U %S" -o /tmp/peer.$$.time "$@" >/dev/null 2>&1
-    awk '{print $1 + $2}' /tmp/peer.$$.time
+cpu() {  # prints the processor seconds of the command (perf's task clock: finer than time's 10 ms)
+    perf stat -x, -e task-clock -o /tmp/peer.$$.time "$@" >/dev/null 2>&1
+    awk -F, '/task-clock/ {print $1 / 1000}' /tmp/peer.$$.time
 }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'; }
 
