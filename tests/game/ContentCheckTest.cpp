@@ -13,6 +13,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +28,8 @@
 #include "game/actors/simple_spawning/LevelEntitySpawner.h"
 #include "game/actors/simple_spawning/SpawningEntityBase.h"
 #include "game/characters/NameProvider.h"
+#include "game/characters/SpecificCharacter.h"
+#include "game/characters/control/CharacterHolder.h"
 #include "game/events/Event.h"
 #include "game/events/EventPool.h"
 #include "game/levels/LevelComponent.h"
@@ -38,6 +41,9 @@
 #include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
 #include "game/outcomes/spawning/LocationSpawningOutcome.h"
 #include "game/outcomes/spawning/MultiplyVisualDataSpawningOutcome.h"
+#include "game/outcomes/spawning/SpawnSpecificAndFightTarget.h"
+#include "game/outcomes/spawning/SpecificCharacterSpawningOutcomeBase.h"
+#include "game/outcomes/spawning/StrangerOutcome.h"
 #include "game/outcomes/spawning/VisibleOutcome.h"
 #include "game/outcomes/spawning/VisualDataSpawningOutcome.h"
 
@@ -522,6 +528,62 @@ TEST_F(ShippedContent, EveryVenueOutcomeFindsWhatItDressesInTheSceneAndItsLooksF
         }
     }
     EXPECT_GT(dressed, 0);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
+}
+
+TEST_F(ShippedContent, EveryOutcomeKindPlaysSomewhereInTheWedding) {
+    std::set<std::string> used;
+    for (const Outcome* outcome : graph.outcomes) used.insert(Engine::ShortTypeName(typeid(*outcome)));
+    const char* kinds[] = {"OutcomeWithoutAnimation",
+                           "GuestSpawningOutcome",
+                           "PhotographerSelectionOutcome",
+                           "PriestSelectionOutcome",
+                           "SpecificCharacterSpawningOutcome",
+                           "SpawnSpecificAndFightTarget",
+                           "SpawnSpecificAndWaitNearDoor",
+                           "EntertainmentGuySpawningOutcome",
+                           "StrangerOutcome",
+                           "ForcingToLeaveAssignedGuestOutcome",
+                           "VisualizingCharacterEffectOutcome",
+                           "VehicleArrivingOutcome",
+                           "NewlywedsArrivingOutcome",
+                           "BrideDressOutcome",
+                           "ExFightOutcome",
+                           "LocationSpawningOutcome",
+                           "VisualDataSpawningOutcome",
+                           "MultiplyVisualDataSpawningOutcome",
+                           "VisibleOutcome"};
+    for (const char* kind : kinds) EXPECT_EQ(used.count(kind), 1u) << "no shipped node plays " << kind;
+}
+
+TEST_F(ShippedContent, EveryCharacterAnOutcomeBringsOrLooksForIsInTheScene) {
+    ShippedVenue venue;
+    ASSERT_TRUE(venue.loaded);
+    auto* holder = venue.scene.FindObjectOfType<Gameplay::Characters::Control::CharacterHolder>(true);
+    ASSERT_NE(holder, nullptr);
+    holder->SetRefs();
+    std::set<Gameplay::Characters::CharacterType> roles;
+    for (auto* character : holder->SpecificCharacters()) roles.insert(character->CharacterType());
+    std::vector<std::string> problems;
+    auto need = [&](const Outcome& outcome, Gameplay::Characters::CharacterType role) {
+        if (role != Gameplay::Characters::CharacterType::None && !roles.count(role))
+            problems.push_back(outcome.Id() + ": no " + ToString(role) + " in the scene");
+    };
+    int named = 0;
+    for (const Outcome* outcome : graph.outcomes) {
+        using namespace Gameplay::Outcomes::Spawning;
+        if (auto* bringing = dynamic_cast<const SpecificCharacterSpawningOutcomeBase*>(outcome)) {
+            ++named;
+            need(*outcome, bringing->Type());
+            if (auto* fight = dynamic_cast<const SpawnSpecificAndFightTarget*>(outcome))
+                need(*outcome, fight->Target());
+        }
+        if (auto* stranger = dynamic_cast<const StrangerOutcome*>(outcome)) {
+            ++named;
+            need(*outcome, stranger->SpawnedCharacter());
+        }
+    }
+    EXPECT_GT(named, 0);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
 }
 

@@ -10,6 +10,7 @@ namespace Gameplay::Outcomes::Spawning {
 class SpawnSpecificAndFightTarget final : public SpecificCharacterSpawningOutcomeBase {
   public:
     void Fields(Engine::FieldVisitor& f) override;
+    Characters::CharacterType Target() const { return target; }
 
   protected:
     float _delayCompletion() const override { return 4.5f; }

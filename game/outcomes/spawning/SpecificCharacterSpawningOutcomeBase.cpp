@@ -19,7 +19,7 @@ using Characters::Control::TargetPointType;
 
 void SpecificCharacterSpawningOutcomeBase::Fields(Engine::FieldVisitor& f) {
     Outcome::Fields(f);
-    Engine::Bind(f, "type", type);
+    Engine::Bind(f, "characterType", type);
 }
 
 Characters::Control::CharacterAllocator& SpecificCharacterSpawningOutcomeBase::Allocator() const {

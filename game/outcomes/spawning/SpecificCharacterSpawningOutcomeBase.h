@@ -33,6 +33,8 @@ class SpecificCharacterSpawningOutcomeBase : public Outcome {
     static constexpr float WalkingSpeed = 3.5f;
 
     void Fields(Engine::FieldVisitor& f) override;
+    // Who comes (authored as "characterType": an asset's "type" names its class).
+    Characters::CharacterType Type() const { return type; }
 
   protected:
     void Implement(std::function<void()> finalAction) final;

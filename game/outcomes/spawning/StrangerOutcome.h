@@ -24,6 +24,7 @@ class StrangerOutcome final : public Outcome {
     ~StrangerOutcome() override;
 
     void Fields(Engine::FieldVisitor& f) override;
+    Characters::CharacterType SpawnedCharacter() const { return _spawnedCharacter; }
 
   protected:
     void Implement(std::function<void()> finalAction) override;

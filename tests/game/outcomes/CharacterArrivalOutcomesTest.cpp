@@ -123,28 +123,28 @@ struct ArrivalCase {
 
 const ArrivalCase kArrivals[] = {
     {"SpecificCharacterSpawningOutcome",
-     R"({"type": "ExGirlfriend", "characterReaction": "Bad"})",
+     R"({"characterType": "ExGirlfriend", "characterReaction": "Bad"})",
      CharacterType::ExGirlfriend,
      Point::Center,
      {0, 0, 0},
      "idle",
      1.5},
     {"SpawnSpecificAndFightTarget",
-     R"({"type": "Security", "target": "ExGirlfriend", "offset": [1.5, 0, 0]})",
+     R"({"characterType": "Security", "target": "ExGirlfriend", "offset": [1.5, 0, 0]})",
      CharacterType::Security,
      Point::Center,
      {1.5f, 0, 0},
      "fighting",
      4.5},
     {"SpawnSpecificAndWaitNearDoor",
-     R"({"type": "Stranger", "characterTexture": "StrangerLook"})",
+     R"({"characterType": "Stranger", "characterTexture": "StrangerLook"})",
      CharacterType::Stranger,
      Point::StrangerPoint,
      {0, 0, 0},
      "frozen",
      0.5},
     {"EntertainmentGuySpawningOutcome",
-     R"({"type": "EntertainmentGuy", "entertainmentAction": "Fireshow"})",
+     R"({"characterType": "EntertainmentGuy", "entertainmentAction": "Fireshow"})",
      CharacterType::EntertainmentGuy,
      Point::EntertainmentGuyPoint,
      {0, 0, 0},
@@ -267,7 +267,7 @@ TEST_F(CharacterArrivalOutcomesTest, ANamedCharacterKindWithoutARoleBringsNobody
                                                     {"SpawnSpecificAndWaitNearDoor", 0.5},
                                                     {"EntertainmentGuySpawningOutcome", 5.0}};
     for (const auto& [kind, delay] : kinds) {
-        Outcome& outcome = MakeKind(kind, R"({"type": "None", "target": "Groom"})");
+        Outcome& outcome = MakeKind(kind, R"({"characterType": "None", "target": "Groom"})");
         Run(outcome);
         ASSERT_TRUE(RunUntil([&] { return finished.has_value(); }, 10.0)) << kind;
         EXPECT_NEAR(*finished, delay, 2 * Frame) << kind;
@@ -330,11 +330,11 @@ TEST_F(CharacterArrivalOutcomesTest,
     auto* guy = dynamic_cast<EntertainmentGuy*>(Character(CharacterType::EntertainmentGuy));
     ASSERT_NE(guy, nullptr);
     Outcome& clown = Make<EntertainmentGuySpawningOutcome>(
-        R"({"type": "EntertainmentGuy", "needHat": true, "needClown": true, "entertainmentAction": "Acrobat",
+        R"({"characterType": "EntertainmentGuy", "needHat": true, "needClown": true, "entertainmentAction": "Acrobat",
             "characterTexture": "StrangerLook"})");
     Outcome& magician = Make<EntertainmentGuySpawningOutcome>(
-        R"({"type": "EntertainmentGuy", "needHat": true, "entertainmentAction": "Magician"})");
-    Outcome& speaker = Make<EntertainmentGuySpawningOutcome>(R"({"type": "EntertainmentGuy"})");
+        R"({"characterType": "EntertainmentGuy", "needHat": true, "entertainmentAction": "Magician"})");
+    Outcome& speaker = Make<EntertainmentGuySpawningOutcome>(R"({"characterType": "EntertainmentGuy"})");
 
     Run(clown);
     EXPECT_TRUE(guy->Hat()->ActiveSelf());
@@ -362,9 +362,9 @@ TEST_F(CharacterArrivalOutcomesTest,
 TEST_F(CharacterArrivalOutcomesTest,
        ACharacterSentToTheCentreReactsAndStrollsFromThenOnTheOthersKeepTheirPace) {
     StageWedding();
-    Outcome& centre =
-        Make<SpecificCharacterSpawningOutcome>(R"({"type": "ExGirlfriend", "characterReaction": "Bad"})");
-    Outcome& door = Make<SpawnSpecificAndWaitNearDoor>(R"({"type": "Stranger"})");
+    Outcome& centre = Make<SpecificCharacterSpawningOutcome>(
+        R"({"characterType": "ExGirlfriend", "characterReaction": "Bad"})");
+    Outcome& door = Make<SpawnSpecificAndWaitNearDoor>(R"({"characterType": "Stranger"})");
     SpecificCharacter* ex = Character(CharacterType::ExGirlfriend);
     Run(centre);
     EXPECT_FLOAT_EQ(ex->Agent()->speed, 3.5f);
@@ -382,7 +382,7 @@ TEST_F(CharacterArrivalOutcomesTest, APresentFightTargetKeepsWhatItIsDoingAndDoe
     SpecificCharacter* groom = allocator->SpawnSpecific(CharacterType::Groom, glm::vec3(4.0f, 0.0f, 0.0f));
     groom->SetState<FreezeState>();
     Outcome& outcome = Make<SpawnSpecificAndFightTarget>(
-        R"({"type": "ExGirlfriend", "target": "Groom", "offset": [0, 0, -1.5]})");
+        R"({"characterType": "ExGirlfriend", "target": "Groom", "offset": [0, 0, -1.5]})");
     Run(outcome);
     SpecificCharacter* ex = Character(CharacterType::ExGirlfriend);
     const Watch watch = RunWatching(*ex, "fighting");
@@ -426,18 +426,18 @@ struct MissingCase {
 };
 
 const MissingCase kMissing[] = {
-    {"SpecificCharacterSpawningOutcome", R"({"type": "ExGirlfriend"})", Point::Center, false,
+    {"SpecificCharacterSpawningOutcome", R"({"characterType": "ExGirlfriend"})", Point::Center, false,
      "There is no point of type Center", 1.5},
-    {"SpecificCharacterSpawningOutcome", R"({"type": "Stranger2"})", Point::InitialGuest, false,
+    {"SpecificCharacterSpawningOutcome", R"({"characterType": "Stranger2"})", Point::InitialGuest, false,
      "Character of type Stranger2 wasn't found!", 1.5},
-    {"SpawnSpecificAndWaitNearDoor", R"({"type": "Stranger"})", Point::StrangerPoint, false,
+    {"SpawnSpecificAndWaitNearDoor", R"({"characterType": "Stranger"})", Point::StrangerPoint, false,
      "There is no point of type StrangerPoint", 0.5},
-    {"SpawnSpecificAndFightTarget", R"({"type": "Security", "target": "Stranger2"})", Point::InitialGuest,
-     false, "Character of type Stranger2 wasn't found!", 4.5},
-    {"EntertainmentGuySpawningOutcome", R"({"type": "EntertainmentGuy"})", Point::EntertainmentGuyPoint,
-     false, "There is no point of type EntertainmentGuyPoint", 5.0},
-    {"EntertainmentGuySpawningOutcome", R"({"type": "EntertainmentGuy"})", Point::CharacterSpawningPoint,
-     false, "There is no point of type CharacterSpawningPoint", 5.0},
+    {"SpawnSpecificAndFightTarget", R"({"characterType": "Security", "target": "Stranger2"})",
+     Point::InitialGuest, false, "Character of type Stranger2 wasn't found!", 4.5},
+    {"EntertainmentGuySpawningOutcome", R"({"characterType": "EntertainmentGuy"})",
+     Point::EntertainmentGuyPoint, false, "There is no point of type EntertainmentGuyPoint", 5.0},
+    {"EntertainmentGuySpawningOutcome", R"({"characterType": "EntertainmentGuy"})",
+     Point::CharacterSpawningPoint, false, "There is no point of type CharacterSpawningPoint", 5.0},
     {"PhotographerSelectionOutcome", R"({"needPhotographer": true})", Point::Center, false,
      "There is no point of type Center", 0.5},
     {"GuestSpawningOutcome", R"({"addingAmount": 2})", Point::CharacterSpawningPoint, false,
