@@ -1,15 +1,12 @@
 #include "framework/popups/progression_button/Lock.h"
 
-#include <glm/vec3.hpp>
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/extensions/FindingChildExtension.h"
+#include "framework/extensions/HintAnimationExtension.h"
 #include "framework/extensions/StringExtension.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Quillon::Popups::ProgressionButton::Lock);
@@ -48,17 +45,8 @@ void Lock::Hide() {
 void Lock::PlayHintAnimation() {
     Engine::RectTransform* rect = m_HintRect();
     if (!rect || m_Hint->gameObject().ActiveInHierarchy()) return;
-    rect->SetAnchoredPosition(m_StartPosition);
-    rect->transform().SetLocalScale(glm::vec3(0.5f, 0.5f, 0.0f));
-    m_Hint->gameObject().SetActive(true);
-
-    Engine::Tweens::Scale(rect->transform(), glm::vec3(1.0f), 0.5f);
     const glm::vec2 end = m_MovingPoint ? m_MovingPoint->AnchoredPosition() : m_StartPosition;
-    m_AnimationTween = Engine::Tweens::NewSequence();
-    m_AnimationTween.Append(Engine::Tweens::AnchorPos(*rect, end, 1.0f))
-        .AppendInterval(1.0f)
-        .Append(Engine::Tweens::PunchScale(rect->transform(), glm::vec3(0.1f, 0.1f, 0.0f), 0.25f, 10, 1.0f))
-        .OnComplete([this] { m_Hint->gameObject().SetActive(false); });
+    m_AnimationTween = Extensions::HintAnimationExtension::Play(*m_Hint, m_StartPosition, end, 1.0f);
 }
 
 Engine::RectTransform* Lock::m_HintRect() const {

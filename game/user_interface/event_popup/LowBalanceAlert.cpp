@@ -1,15 +1,12 @@
 #include "game/user_interface/event_popup/LowBalanceAlert.h"
 
-#include <glm/vec3.hpp>
-
 #include "engine/content/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTweens.h"
 #include "framework/extensions/FindingChildExtension.h"
+#include "framework/extensions/HintAnimationExtension.h"
 
 ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::UserInterface::LowBalanceAlert);
 
@@ -53,23 +50,9 @@ void LowBalanceAlert::Show(const std::string& customText) {
 
 void LowBalanceAlert::Show() {
     if (!display || IsPlaying()) return;
-    Engine::RectTransform* rect = rectOf(display);
-    if (!rect) return;
-    rect->SetAnchoredPosition(_startPosition);
-    display->transform().SetLocalScale(glm::vec3(0.5f, 0.5f, 0.0f));
-    display->gameObject().SetActive(true);
-
-    Engine::Tweens::Scale(display->transform(), glm::vec3(1.0f), 0.5f);
     const glm::vec2 end = movingPoint ? movingPoint->AnchoredPosition() : _startPosition;
-    _animationTween = Engine::Tweens::NewSequence();
-    _animationTween.Append(Engine::Tweens::AnchorPos(*rect, end, 1.0f))
-        .AppendInterval(0.5f)
-        .Append(
-            Engine::Tweens::PunchScale(display->transform(), glm::vec3(0.1f, 0.1f, 0.0f), 0.25f, 10, 1.0f))
-        .OnComplete([this] {
-            display->text = _defaultText;
-            display->gameObject().SetActive(false);
-        });
+    _animationTween = Quillon::Extensions::HintAnimationExtension::Play(
+        *display, _startPosition, end, 0.5f, [this] { display->text = _defaultText; });
 }
 
 void LowBalanceAlert::reset() {
