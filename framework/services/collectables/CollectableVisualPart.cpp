@@ -67,8 +67,9 @@ void CollectableVisualPart::MoveTo(const Engine::RectTransform& target, IWalletA
     const SendingData& settings = m_SendingData ? *m_SendingData : defaultSettings();
     // The flight aims at where the target is now, even if it moves later.
     const glm::vec3 targetPosition = target.transform().Position();
-    const glm::vec2 offset =
-        polar(scatterDistance(), Engine::Random::Range(0.0f, 360.0f)) + settings.FirstStage().Offset;
+    // The angle is drawn before the distance, in statements of their own, so the order is not the compiler's.
+    const float degrees = Engine::Random::Range(0.0f, 360.0f);
+    const glm::vec2 offset = polar(scatterDistance(), degrees) + settings.FirstStage().Offset;
 
     Engine::Sequence sequence = beginSequence(offset);
     sequence.Append(Engine::Tweens::Move(transform(), targetPosition, settings.ThirdStage().Time)
