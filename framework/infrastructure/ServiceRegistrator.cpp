@@ -1,5 +1,6 @@
 #include "framework/infrastructure/ServiceRegistrator.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/content/Resources.h"
@@ -57,6 +58,14 @@ bool ServiceRegistrator::RegisterServices(ServiceLocator& serviceLocator,
         return false;
     }
     serviceLocator.RegisterSingle<StaticData::IGameStaticDataService>(gameStaticData);
+    if (!gameStaticData->PopupData()) {
+        // Every popup, the event's first, reads its fades and texts from here.
+        Engine::Log::Error((std::filesystem::path(Engine::Resources::ContentRoot()) / "Resources" /
+                            "GameStaticDataService.json")
+                               .generic_string() +
+                           ": PopupData: names no popup data: no popup can open");
+        return false;
+    }
 
     serviceLocator.RegisterSingle<ICameraService>(
         &m_Store.Make<CameraService>(m_ComponentsProvider.CameraProvider()));

@@ -56,6 +56,17 @@ std::function<void(const std::string&)> levelTable(const std::string& fixture) {
     };
 }
 
+// Every event the shipped graphs hold, left without its answers.
+void takeEveryAnswer(const std::string& content) {
+    for (const auto& file : fs::directory_iterator(content + "/Assets/Events")) {
+        if (file.path().extension() != ".json") continue;
+        json root = json::parse(std::ifstream(file.path()));
+        for (json& asset : root["assets"])
+            if (asset.value("type", "") == "Event") asset["outcomes"] = json::array();
+        std::ofstream(file.path()) << root.dump(2);
+    }
+}
+
 class UnplayableContent : public ::testing::TestWithParam<UnplayableCase> {};
 
 TEST_P(UnplayableContent, ExitsNonZeroAtOnceWithOneLineNamingTheFileAndTheField) {
@@ -112,6 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
             "{content}/Assets/Config/GameplayDataConfig.json: LevelDataConfig: names no level table: "
             "no level can start",
             2},
+        UnplayableCase{"AnEventPoolOfNoAnswers", takeEveryAnswer,
+                       "{content}/Assets/Events/EventPool.json: nodeToEventConverter.events: holds no event "
+                       "with an answer: no level can play an event",
+                       0},
+        UnplayableCase{"AnEventPoolThatIsNotJson",
+                       [](const std::string& content) {
+                           std::ofstream(content + "/Assets/Events/EventPool.json") << "{\"assets\": [";
+                       },
+                       "{content}/Assets/Config/GameplayDataConfig.json: EventPool: names no event pool: no "
+                       "level can play an event",
+                       3},
+        UnplayableCase{"APopupDataIdNamingNothing",
+                       [](const std::string& content) {
+                           const std::string file = content + "/Resources/GameStaticDataService.json";
+                           json root = json::parse(std::ifstream(file));
+                           root["PopupData"] = "PopupDataConfig.Missing";
+                           std::ofstream(file) << root.dump(2);
+                       },
+                       "{content}/Resources/GameStaticDataService.json: PopupData: names no popup data: no "
+                       "popup can open",
+                       1},
         UnplayableCase{
             "ASceneWithoutLevels",
             [](const std::string& content) {

@@ -12,6 +12,8 @@
 #include "framework/services/levels/LevelComponentBase.h"
 #include "framework/services/static_data/GameplayDataConfig.h"
 #include "framework/services/static_data/IGameStaticDataService.h"
+#include "game/events/Event.h"
+#include "game/events/EventPool.h"
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelDataConfig.h"
 #include "game/occasions/OccasionData.h"
@@ -33,6 +35,8 @@ LevelService::LevelService(LevelSaver saver, const ILevelProvider& levelProvider
             m_LevelDataConfig = gameplay->LevelDataConfig();
             const std::string file = Engine::Resources::Assets().FileOf(gameplay->Id());
             m_LevelTableField = (file.empty() ? gameplay->Id() : file) + ": LevelDataConfig";
+            m_EventPool = gameplay->EventPool();
+            m_EventPoolField = (file.empty() ? gameplay->Id() : file) + ": EventPool";
         }
 }
 
@@ -79,6 +83,24 @@ bool LevelService::CanShowEveryLevel() const {
                                " would have no event to play");
             return false;
         }
+    }
+    return HasAnEventToPlay();
+}
+
+bool LevelService::HasAnEventToPlay() const {
+    if (!m_EventPool) {
+        Engine::Log::Error(m_EventPoolField + ": names no event pool: no level can play an event");
+        return false;
+    }
+    const auto& events = m_EventPool->EventProvider().Events();
+    const bool answered = std::any_of(events.begin(), events.end(),
+                                      [](const auto* event) { return event && event->HasOutcomes(); });
+    if (!answered) {
+        const std::string file = Engine::Resources::Assets().FileOf(m_EventPool->Id());
+        Engine::Log::Error((file.empty() ? m_EventPool->Id() : file) +
+                           ": nodeToEventConverter.events: holds no event with an answer: no level can "
+                           "play an event");
+        return false;
     }
     return true;
 }

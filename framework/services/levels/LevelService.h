@@ -10,6 +10,9 @@
 namespace Gameplay::Levels {
 class LevelDataConfig;
 }
+namespace Gameplay::Events {
+class EventPool;
+}
 
 namespace Quillon::Services {
 class IServiceLocator;
@@ -35,16 +38,21 @@ class LevelService final : public ILevelService {
     // Whether every entry of the level table can be shown: there is a table, it has an entry, and each
     // entry names level data whose occasion type some level of the scene plays. Otherwise one log line
     // names the table's file and the field, and false: a run over it would stop at a level it can never
-    // start, so start-up stops instead.
+    // start, so start-up stops instead. The event pool must read and hold at least one event with an
+    // answer: without one every level would end at once or wait for good.
     bool CanShowEveryLevel() const;
     LevelBase* ShowLevel(::Gameplay::Occasions::OccasionData& occasionData) override;
 
   private:
+    bool HasAnEventToPlay() const;
+
     LevelSaver m_Saver;
     std::vector<std::unique_ptr<LevelBase>> m_Levels;
     const ::Gameplay::Levels::LevelDataConfig* m_LevelDataConfig = nullptr;
+    const ::Gameplay::Events::EventPool* m_EventPool = nullptr;
     LevelBase* m_CurrentLevel = nullptr;
     std::string m_LevelTableField;
+    std::string m_EventPoolField;
 };
 
 }  // namespace Quillon::Services::Levels
