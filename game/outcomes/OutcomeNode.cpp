@@ -1,6 +1,10 @@
 #include "game/outcomes/OutcomeNode.h"
 
+#include <string>
+
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "game/events/Event.h"
 #include "game/outcomes/Outcome.h"
 
@@ -27,6 +31,13 @@ void OutcomeNode::Fields(Engine::FieldVisitor& f) {
 }
 
 void OutcomeNode::OnAfterLoad() {
+    // A weight below 0 would take share from the other follow-ups of the draw: it counts as never drawn.
+    if (_chanceWeight < 0) {
+        const std::string file = Engine::Resources::Assets().FileOf(Id());
+        Engine::Log::Error((file.empty() ? Id() : file) + ": " + Id() + ".ChanceWeight: is " +
+                           std::to_string(_chanceWeight) + ": read as 0");
+        _chanceWeight = 0;
+    }
     resources.OnAfterDeserialize();
     specificCharacterReactions.OnAfterDeserialize();
 }

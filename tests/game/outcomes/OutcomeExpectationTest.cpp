@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "game/outcomes/Outcome.h"
 #include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
 #include "support/AuthoredFields.h"
@@ -126,6 +127,18 @@ TEST_F(AnswerBranchesTest, AStagedFollowUpPlaysAfterTheAnswersOwnSummary) {
     const Outcome& loop = Staged("loop", R"({"NeedSummary": true,
         "resources": {"_keys": ["Happiness"], "_values": [1]}, "outcomeProbabilities": ["loop"]})");
     EXPECT_FALSE(AnswerBranches(loop).empty());
+}
+
+TEST(OutcomeChanceWeight, ANegativeWeightReadsAsZeroWithOneLineNamingTheField) {
+    Engine::LogCapture log;
+    Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation outcome;
+    outcome.SetId("Cake.Falls");
+    std::map<std::string, Engine::Asset*> assets;
+    Testing::ReadAuthored(outcome, R"({"ChanceWeight": -40})", assets);
+    outcome.OnAfterLoad();
+    EXPECT_EQ(outcome.ChanceWeight(), 0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "Cake.Falls: Cake.Falls.ChanceWeight: is -40: read as 0");
 }
 
 }  // namespace
