@@ -12,6 +12,9 @@ namespace Gameplay::Outcomes::Behavioral {
 class OutcomeWithoutAnimation : public Outcome {
   public:
     void Fields(Engine::FieldVisitor& f) override;
+    // A delay below 0 (or not a number) is said once and read as 0.
+    void OnAfterLoad() override;
+    float Delay() const { return delay; }
 
   protected:
     void Implement(std::function<void()> finalAction) override;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/outcomes/Outcome.h"
 #include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
 #include "support/AuthoredFields.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -129,16 +131,40 @@ TEST_F(AnswerBranchesTest, AStagedFollowUpPlaysAfterTheAnswersOwnSummary) {
     EXPECT_FALSE(AnswerBranches(loop).empty());
 }
 
-TEST(OutcomeChanceWeight, ANegativeWeightReadsAsZeroWithOneLineNamingTheField) {
+// An authored number no draw or wait can use, read as the nearest one that can, with one line naming it.
+struct AuthoredNumberCase {
+    const char* name;
+    const char* json;
+    int weight;
+    float delay;
+    const char* line;
+};
+void PrintTo(const AuthoredNumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OutcomeAuthoredNumbers : public ::testing::TestWithParam<AuthoredNumberCase> {};
+
+TEST_P(OutcomeAuthoredNumbers, AreReadAsASafeValueWithOneLineNamingTheField) {
+    const AuthoredNumberCase& c = GetParam();
     Engine::LogCapture log;
     Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation outcome;
     outcome.SetId("Cake.Falls");
     std::map<std::string, Engine::Asset*> assets;
-    Testing::ReadAuthored(outcome, R"({"ChanceWeight": -40})", assets);
+    Testing::ReadAuthored(outcome, c.json, assets);
     outcome.OnAfterLoad();
-    EXPECT_EQ(outcome.ChanceWeight(), 0);
+    EXPECT_EQ(outcome.ChanceWeight(), c.weight);
+    EXPECT_EQ(outcome.Delay(), c.delay);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0], "Cake.Falls: Cake.Falls.ChanceWeight: is -40: read as 0");
+    EXPECT_EQ(log.Lines()[0], c.line);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OutcomeAuthoredNumbers,
+    ::testing::Values(AuthoredNumberCase{"ANegativeWeight", R"({"ChanceWeight": -40, "delay": 2})", 0, 2.0f,
+                                         "Cake.Falls: Cake.Falls.ChanceWeight: is -40: read as 0"},
+                      AuthoredNumberCase{"ANegativeDelay", R"({"ChanceWeight": 40, "delay": -1.5})", 40, 0.0f,
+                                         "Cake.Falls: Cake.Falls.delay: is -1.5: read as 0"}),
+    Testing::CaseName{});
 
 }  // namespace
