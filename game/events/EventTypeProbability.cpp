@@ -1,8 +1,10 @@
 #include "game/events/EventTypeProbability.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/content/Fields.h"
+#include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "game/WeightedRandomSelector.h"
@@ -59,6 +61,13 @@ EventStats::EventType EventTypeProbability::GetRemainingType(
 
 void EventTypeProbability::Fields(Engine::FieldVisitor& f) {
     Engine::Bind(f, "eventChances", eventChances);
+}
+
+void EventTypeProbability::OnAfterLoad() {
+    const std::string file = Engine::Resources::Assets().FileOf(Id());
+    for (std::size_t i = 0; i < eventChances.size(); ++i)
+        eventChances[i].ReadRepeatLimitSafely((file.empty() ? Id() : file) + ": eventChances[" +
+                                              std::to_string(i) + "]");
 }
 
 }  // namespace Gameplay::Events

@@ -30,6 +30,7 @@ class EventTypeProbability final : public Engine::Asset, public IEventRepetition
     EventStats::EventType GetRemainingType(const std::vector<EventStats::EventType>& excludedTypes) const;
 
     void Fields(Engine::FieldVisitor& f) override;
+    void OnAfterLoad() override;
 
   private:
     std::vector<EventTypeProbabilityData> eventChances;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/services/static_data/GameplayDataConfig.h"
 #include "game/events/EventPool.h"
+#include "support/AuthoredFields.h"
 #include "support/StaticDataFixture.h"
 
 namespace {
@@ -26,6 +28,21 @@ TEST_F(EventTypeTable, ARepetitionLimitComesFromTheFirstRowOfItsTypeAndAMissingT
 
     EXPECT_EQ(table->GetMaxRepeatingAmount(EventStats::EventType::Bad), -1);
     EXPECT_EQ(log.Lines(), std::vector<std::string>{"EventType of Bad wasn't added!"});
+}
+
+TEST(EventTypeRepeatLimit, BelowZeroReadsAsZeroWithOneLineNamingTheRow) {
+    Engine::LogCapture log;
+    Gameplay::Events::EventTypeProbability table;
+    table.SetId("Types");
+    std::map<std::string, Engine::Asset*> assets;
+    Testing::ReadAuthored(table, R"({"eventChances": [{"Type": "Normal", "MaxRepeatingAmount": 3},
+        {"Type": "Good", "MaxRepeatingAmount": -2147483648}]})",
+                          assets);
+    table.OnAfterLoad();
+    EXPECT_EQ(table.GetMaxRepeatingAmount(EventStats::EventType::Normal), 3);
+    EXPECT_EQ(table.GetMaxRepeatingAmount(EventStats::EventType::Good), 0);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{
+                               "Types: eventChances[1].MaxRepeatingAmount: is -2147483648: read as 0"});
 }
 
 }  // namespace
