@@ -4,10 +4,8 @@
 #include <string>
 
 #include "engine/content/Resources.h"
-#include "engine/content/SceneLoader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
-#include "framework/infrastructure/EntryPoint.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/gameplay_objects/GameplayService.h"
 #include "framework/services/levels/ILevelService.h"
@@ -26,40 +24,26 @@
 #include "game/levels/IPointProvider.h"
 #include "game/outcomes/spawning/ILocationSpawningOutcome.h"
 #include "game/outcomes/spawning/ISpawningOutcome.h"
-#include "support/ImageCompare.h"
-#include "support/OffscreenWindowTest.h"
+#include "support/ShippedLevelWindowTest.h"
 
 namespace {
 
 using Gameplay::Actors::VisibleType;
 using Gameplay::Characters::Control::TargetPointType;
 
-const Testing::ImageTolerance kTolerance{24, 0.0001};
-
 // The shipped venue as the player sees it without a popup over it: at a level's start (the foundation
 // and the starting characters), mid-level (the marquee built, the chairs, flowers and arch dressed, the
 // bar open, guests about and the limousine parked at the host car point), and after a level's last
 // event (cake, tables, centrepiece, music and the photo booth as well). The looks are the shipped
 // answers' own; the level is started with Play and its welcome popup closed at once, so no event runs.
-class ShippedVenueRender : public Testing::OffscreenWindowTest {
+class ShippedVenueRender : public Testing::ShippedLevelWindowTest {
   protected:
     void Shoot(int width, int height, const std::string& orientation) {
-        Engine::Resources::SetContentRoot(WEDDING_SOURCE_CONTENT_DIR);
-        ASSERT_TRUE(Engine::SceneLoader::LoadMain(*scene));
-        events = std::make_unique<Engine::EventSystem>(*scene);
-        loop->SetInputPhase([this] { events->ProcessInput(); });
-        ASSERT_TRUE(Open(width, height)) << (log.Empty() ? "" : log.Lines().front());
-        auto* entry = scene->FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
-        ASSERT_TRUE(entry && !entry->StartupFailed());
-        const Quillon::Services::IServiceLocator& locator = *entry->Locator();
-        RunSeconds(1.5);
-        ASSERT_TRUE(events->TapPath("Game/Canvas/Popups/PopupStart/Group/Popup/ButtonPlay"));
-        RunSeconds(1.0);
-        locator.GetSingle<Quillon::Services::UserInterface::IUserInterfaceService>()
-            ->PopupService()
-            .CloseOpened(true);
+        const Quillon::Services::IServiceLocator* started = StartFirstLevel(width, height);
+        ASSERT_NE(started, nullptr);
+        const Quillon::Services::IServiceLocator& locator = *started;
         RunSeconds(0.5);
-        expectReference(Testing::OffscreenWindowTest::Shoot("start.png", 2),
+        ExpectReference(Testing::OffscreenWindowTest::Shoot("start.png", 2),
                         "main-venue-start-" + orientation);
 
         Quillon::Services::Levels::LevelBase* level =
@@ -89,7 +73,7 @@ class ShippedVenueRender : public Testing::OffscreenWindowTest {
         vehicles->Move(Gameplay::Actors::Vehicles::VehicleType::Limo,
                        &points->GetPoint(TargetPointType::HostCarPoint)->transform(), spawnPoint, nullptr);
         RunSeconds(2.0);  // the limousine stands from 1.5 s to 3 s after it was sent
-        expectReference(Testing::OffscreenWindowTest::Shoot("mid.png", 2), "main-venue-mid-" + orientation);
+        ExpectReference(Testing::OffscreenWindowTest::Shoot("mid.png", 2), "main-venue-mid-" + orientation);
 
         for (const char* id : {"Wedding.Core.3.Cake.Breadsticks", "Wedding.Prep.Menu.Vegetarian",
                                "Wedding.Party.Sparklers.ProperSparklers"})
@@ -97,7 +81,7 @@ class ShippedVenueRender : public Testing::OffscreenWindowTest {
         for (VisibleType type : {VisibleType::Dj, VisibleType::ProfessionalMusic, VisibleType::PhotoBox})
             switchOn(*items, type);
         RunSeconds(3.0);
-        expectReference(Testing::OffscreenWindowTest::Shoot("end.png", 2), "main-venue-end-" + orientation);
+        ExpectReference(Testing::OffscreenWindowTest::Shoot("end.png", 2), "main-venue-end-" + orientation);
         EXPECT_TRUE(log.Empty()) << log.Lines().front();
     }
 
@@ -111,13 +95,6 @@ class ShippedVenueRender : public Testing::OffscreenWindowTest {
         Gameplay::Actors::VisibleEntity* item = nullptr;
         if (items.TryGetEntity(type, item)) item->SetActive(true);
     }
-    void expectReference(const std::string& picture, const std::string& name) {
-        SCOPED_TRACE(name);
-        const auto comparison = Testing::ComparePng(picture, Reference(name + ".png"), kTolerance);
-        EXPECT_TRUE(comparison.matches) << comparison.message;
-    }
-
-    std::unique_ptr<Engine::EventSystem> events;
 };
 
 TEST_F(ShippedVenueRender, TheVenueAtTheStartMidLevelAndAfterTheLastEventMatchesItsReferencesInPortrait) {
