@@ -19,6 +19,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/infrastructure/EntryPoint.h"
+#include "framework/infrastructure/Game.h"
+#include "framework/infrastructure/states/IGameStateMachine.h"
+#include "framework/infrastructure/states/ResetState.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/services/collectables/ICollectableService.h"
 #include "framework/services/collectables/ICollectableWallet.h"
@@ -82,6 +85,11 @@ class LevelLoopTest : public Testing::EngineTest {
         loop->SetInputPhase([this] { eventSystem->ProcessInput(); });
         scene->Start();
         m_started = true;
+        PlayFromTheStartPopup();
+    }
+
+    // The start popup's play button, then the welcome popup's: the level's first event follows.
+    void PlayFromTheStartPopup() {
         RunSeconds(1.0);
         ASSERT_TRUE(Tap(kPopups + "PopupStart/Group/Popup/ButtonPlay"));
         RunSeconds(1.5);
@@ -355,6 +363,33 @@ TEST_F(LevelLoopTest, AResetDuringThePauseServesNothingMore) {
     EXPECT_EQ(Only("popup").size(), popupsBefore);
     EXPECT_TRUE(Only("level").empty());
     EXPECT_FALSE(Shown("Game/Levels/WeddingLevel/CompletionVFX"));
+}
+
+// A reset while coins of a gain are still in the air (the developer's reset shortcut, the game's own
+// road: curtain, level reset, the start popup again) cuts their flight off for good: the next level starts
+// from its initial budget, and its own first gain, a new flight on the same sender, pays only itself.
+TEST_F(LevelLoopTest, CoinsCutOffByAResetDoNotPayIntoTheNextLevel) {
+    Start(OutcomeJson("Gift", 0,
+                      R"("NeedSummary": true, "Summary": {"englishText": "s"},
+                         "resources": {"_keys": ["EventBudget"], "_values": [40]})") +
+              "," + EventJson("E1", R"("Gift")"),
+          "", LevelJson(1, 5, 100), R"("E1")");
+    RunSeconds(2.0);
+    ASSERT_TRUE(Press(0));
+    RunSeconds(3.0);
+    ASSERT_TRUE(CloseSummary());
+    RunSeconds(0.1);
+    ASSERT_LT(Budget(), 140) << "the coins must still be in the air when the reset comes";
+    auto* entry = scene->FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
+    entry->GetGame()->StateMachine().Enter<Quillon::Infrastructure::States::ResetState>();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheStartPopup());
+    RunSeconds(2.0);
+    EXPECT_EQ(Budget(), 100);
+    ASSERT_TRUE(Press(0));
+    RunSeconds(3.0);
+    ASSERT_TRUE(CloseSummary());
+    RunSeconds(4.0);
+    EXPECT_EQ(Budget(), 140);
 }
 
 // Loading the level again while it plays (no reset between) subscribes it once still: a completed answer
