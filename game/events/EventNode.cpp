@@ -1,6 +1,7 @@
 #include "game/events/EventNode.h"
 
 #include "engine/content/Fields.h"
+#include "game/AuthoredNumber.h"
 #include "game/outcomes/Outcome.h"
 
 namespace Gameplay::Events {
@@ -13,6 +14,10 @@ void EventNode::Fields(Engine::FieldVisitor& f) {
     f.Field("IncludeInPool", IncludeInPool);
     Engine::BindRef(f, "preEvent", preEvent);
     Engine::BindRefs(f, "outcomes", outcomes);
+}
+
+void EventNode::OnAfterLoad() {
+    _stats.ReadWeightSafely(AuthoredFile(*this) + ": " + Id() + ".Stats");
 }
 
 }  // namespace Gameplay::Events

@@ -33,6 +33,8 @@ class EventNode : public Engine::Asset, public IWeightedChanceProvider, public I
     Outcomes::Outcome* PreEvent() const { return preEvent; }
 
     void Fields(Engine::FieldVisitor& f) override;
+    // A negative weight in the stats reads as 0, with one line.
+    void OnAfterLoad() override;
 
   protected:
     Outcomes::Outcome* preEvent = nullptr;

@@ -1,6 +1,12 @@
 #include "game/events/EventStats.h"
 
+#include "game/AuthoredNumber.h"
+
 namespace Gameplay::Events {
+
+void EventStats::ReadWeightSafely(const std::string& stats) {
+    ReadAsAtLeastZero(_chanceWeight, stats + ".ChanceWeight");
+}
 
 std::string ToString(EventStats::EventType value) {
     return Engine::EnumName(value);

@@ -19,6 +19,9 @@ class EventStats : public IWeightedChanceProvider {
     EventType Type() const { return _type; }
     EventStage Stage() const { return _stage; }
     int ChanceWeight() const override { return _chanceWeight; }
+    // A weight below 0 would take share from the others of its draw: it reads as 0 (never drawn behind
+    // another), and says so naming `stats`, the field that holds these stats.
+    void ReadWeightSafely(const std::string& stats);
 
     void Fields(Engine::FieldVisitor& f) {
         Engine::Bind(f, "Type", _type);

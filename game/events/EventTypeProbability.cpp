@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/content/Fields.h"
-#include "engine/content/Resources.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
+#include "game/AuthoredNumber.h"
 #include "game/WeightedRandomSelector.h"
 
 ENGINE_REGISTER_TYPE(Engine::Asset, Gameplay::Events::EventTypeProbability);
@@ -64,10 +64,12 @@ void EventTypeProbability::Fields(Engine::FieldVisitor& f) {
 }
 
 void EventTypeProbability::OnAfterLoad() {
-    const std::string file = Engine::Resources::Assets().FileOf(Id());
-    for (std::size_t i = 0; i < eventChances.size(); ++i)
-        eventChances[i].ReadRepeatLimitSafely((file.empty() ? Id() : file) + ": eventChances[" +
-                                              std::to_string(i) + "]");
+    const std::string file = AuthoredFile(*this);
+    for (std::size_t i = 0; i < eventChances.size(); ++i) {
+        const std::string row = file + ": eventChances[" + std::to_string(i) + "]";
+        eventChances[i].ReadWeightSafely(row);
+        eventChances[i].ReadRepeatLimitSafely(row);
+    }
 }
 
 }  // namespace Gameplay::Events

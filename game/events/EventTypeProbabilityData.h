@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/content/Fields.h"
-#include "engine/core/Log.h"
+#include "game/AuthoredNumber.h"
 #include "game/events/EventStats.h"
 
 namespace Gameplay::Events {
@@ -14,10 +14,7 @@ class EventTypeProbabilityData : public EventStats {
     int MaxRepeatingAmount() const { return _maxRepeatingAmount; }
     // A limit below 0 allows no repeat, as 0 does: it reads as 0, and says so naming `field`.
     void ReadRepeatLimitSafely(const std::string& field) {
-        if (_maxRepeatingAmount >= 0) return;
-        Engine::Log::Error(field + ".MaxRepeatingAmount: is " + std::to_string(_maxRepeatingAmount) +
-                           ": read as 0");
-        _maxRepeatingAmount = 0;
+        ReadAsAtLeastZero(_maxRepeatingAmount, field + ".MaxRepeatingAmount");
     }
 
     void Fields(Engine::FieldVisitor& f) {

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/content/Fields.h"
-#include "engine/content/Resources.h"
-#include "engine/core/Log.h"
+#include "game/AuthoredNumber.h"
 #include "game/events/Event.h"
 #include "game/outcomes/Outcome.h"
 
@@ -32,12 +31,9 @@ void OutcomeNode::Fields(Engine::FieldVisitor& f) {
 
 void OutcomeNode::OnAfterLoad() {
     // A weight below 0 would take share from the other follow-ups of the draw: it counts as never drawn.
-    if (_chanceWeight < 0) {
-        const std::string file = Engine::Resources::Assets().FileOf(Id());
-        Engine::Log::Error((file.empty() ? Id() : file) + ": " + Id() + ".ChanceWeight: is " +
-                           std::to_string(_chanceWeight) + ": read as 0");
-        _chanceWeight = 0;
-    }
+    const std::string field = AuthoredFile(*this) + ": " + Id() + ".";
+    ReadAsAtLeastZero(_chanceWeight, field + "ChanceWeight");
+    ReadAsAtLeastZero(reactionDelay, field + "reactionDelay");
     resources.OnAfterDeserialize();
     specificCharacterReactions.OnAfterDeserialize();
 }

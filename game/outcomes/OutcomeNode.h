@@ -34,6 +34,7 @@ class OutcomeNode : public Engine::Asset, public IWeightedChanceProvider {
     bool NeedCustomButtonText() const { return _needCustomButtonText; }
     const TextOutput& CustomButtonText() const { return _customButtonText; }
     bool ShowMoneyOnStart() const { return _showMoneyOnStart; }
+    float ReactionDelay() const { return reactionDelay; }
 
     using ResourceTable =
         Quillon::Utilities::SerializableDictionaryBase<Quillon::Services::Collectables::eResource, int>;
@@ -52,6 +53,7 @@ class OutcomeNode : public Engine::Asset, public IWeightedChanceProvider {
     const std::vector<Outcome*>& OutcomeProbabilities() const { return outcomeProbabilities; }
 
     void Fields(Engine::FieldVisitor& f) override;
+    // A weight or a reaction delay below 0 (or not a number) reads as 0, with one line naming it.
     void OnAfterLoad() override;
 
   protected:

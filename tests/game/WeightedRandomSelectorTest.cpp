@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "support/WeightedDrawRule.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ struct Item : Gameplay::IWeightedChanceProvider {
     int ChanceWeight() const override { return weight; }
     int weight;
 };
-
-// The item the rule picks for r: the first whose running sum of weights is at or above r.
-std::size_t expectedIndex(const std::vector<int>& weights, int r) {
-    int sum = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
-        sum += weights[i];
-        if (sum >= r) return i;
-    }
-    return weights.size();
-}
 
 TEST(WeightedRandomSelector, TheFirstItemWhoseRunningSumReachesTheDrawWins) {
     const struct {
@@ -55,7 +46,7 @@ TEST(WeightedRandomSelector, TheFirstItemWhoseRunningSumReachesTheDrawWins) {
             Engine::Random::Seed(seed);
             const int r = Engine::Random::Range(0, total);
             drawsSeen.insert(r);
-            const std::size_t expected = expectedIndex(c.weights, r);
+            const std::size_t expected = Testing::WeightedDrawIndex(c.weights, r);
 
             Engine::Random::Seed(seed);
             const Item* byPointer = WeightedRandomSelector::GetRandom(pointers);

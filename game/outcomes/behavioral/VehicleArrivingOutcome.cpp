@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/services/IServiceLocator.h"
 #include "framework/services/gameplay_objects/GameplayService.h"
+#include "game/AuthoredNumber.h"
 #include "game/actors/vehicles/VehicleControl.h"
 #include "game/outcomes/PlayingLevel.h"
 
@@ -15,6 +16,11 @@ void VehicleArrivingOutcome::Fields(Engine::FieldVisitor& f) {
     Outcome::Fields(f);
     Engine::Bind(f, "vehicleType", vehicleType);
     f.Field("completionTime", completionTime);
+}
+
+void VehicleArrivingOutcome::OnAfterLoad() {
+    Outcome::OnAfterLoad();
+    ReadAsAtLeastZero(completionTime, AuthoredFile(*this) + ": " + Id() + ".completionTime");
 }
 
 void VehicleArrivingOutcome::Implement(std::function<void()> finalAction) {

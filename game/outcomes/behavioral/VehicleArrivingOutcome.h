@@ -19,6 +19,9 @@ namespace Gameplay::Outcomes::Behavioral {
 class VehicleArrivingOutcome : public Outcome {
   public:
     void Fields(Engine::FieldVisitor& f) override;
+    // A completion time below 0 (or not a number) is said once and read as 0.
+    void OnAfterLoad() override;
+    float CompletionTime() const { return completionTime; }
 
   protected:
     void Implement(std::function<void()> finalAction) override;

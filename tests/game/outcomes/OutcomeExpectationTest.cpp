@@ -7,11 +7,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/content/TypeRegistry.h"
 #include "engine/core/Log.h"
 #include "game/outcomes/Outcome.h"
 #include "game/outcomes/behavioral/OutcomeWithoutAnimation.h"
+#include "game/outcomes/behavioral/VehicleArrivingOutcome.h"
 #include "support/AuthoredFields.h"
 #include "support/CaseName.h"
 
@@ -131,16 +134,32 @@ TEST_F(AnswerBranchesTest, AStagedFollowUpPlaysAfterTheAnswersOwnSummary) {
     EXPECT_FALSE(AnswerBranches(loop).empty());
 }
 
-// An authored number no draw or wait can use, read as the nearest one that can, with one line naming it.
+// An authored number no draw or wait can use, read as the nearest one that can, with one line naming it;
+// the outcome's other numbers are kept.
 struct AuthoredNumberCase {
     const char* name;
+    const char* kind;  // the outcome's type, as content names it
     const char* json;
-    int weight;
-    float delay;
+    std::vector<std::pair<std::string, float>> numbers;  // a field and the value it reads as
     const char* line;
 };
 void PrintTo(const AuthoredNumberCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+// An outcome's authored number, by its field's name.
+float numberOf(const Outcome& outcome, const std::string& field) {
+    using Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation;
+    using Gameplay::Outcomes::Behavioral::VehicleArrivingOutcome;
+    if (field == "ChanceWeight") return static_cast<float>(outcome.ChanceWeight());
+    if (field == "reactionDelay") return outcome.ReactionDelay();
+    if (const auto* quiet = dynamic_cast<const OutcomeWithoutAnimation*>(&outcome); quiet && field == "delay")
+        return quiet->Delay();
+    if (const auto* vehicle = dynamic_cast<const VehicleArrivingOutcome*>(&outcome);
+        vehicle && field == "completionTime")
+        return vehicle->CompletionTime();
+    ADD_FAILURE() << outcome.Id() << " has no number " << field;
+    return 0.0f;
 }
 
 class OutcomeAuthoredNumbers : public ::testing::TestWithParam<AuthoredNumberCase> {};
@@ -148,23 +167,49 @@ class OutcomeAuthoredNumbers : public ::testing::TestWithParam<AuthoredNumberCas
 TEST_P(OutcomeAuthoredNumbers, AreReadAsASafeValueWithOneLineNamingTheField) {
     const AuthoredNumberCase& c = GetParam();
     Engine::LogCapture log;
-    Gameplay::Outcomes::Behavioral::OutcomeWithoutAnimation outcome;
-    outcome.SetId("Cake.Falls");
+    std::unique_ptr<Engine::Asset> asset = Engine::TypeRegistry<Engine::Asset>::Create(c.kind);
+    auto* outcome = dynamic_cast<Outcome*>(asset.get());
+    ASSERT_NE(outcome, nullptr) << c.kind;
+    outcome->SetId("Cake.Falls");
     std::map<std::string, Engine::Asset*> assets;
-    Testing::ReadAuthored(outcome, c.json, assets);
-    outcome.OnAfterLoad();
-    EXPECT_EQ(outcome.ChanceWeight(), c.weight);
-    EXPECT_EQ(outcome.Delay(), c.delay);
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0], c.line);
+    Testing::ReadAuthored(*outcome, c.json, assets);
+    outcome->OnAfterLoad();
+    for (const auto& [field, value] : c.numbers) EXPECT_EQ(numberOf(*outcome, field), value) << field;
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{c.line});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, OutcomeAuthoredNumbers,
-    ::testing::Values(AuthoredNumberCase{"ANegativeWeight", R"({"ChanceWeight": -40, "delay": 2})", 0, 2.0f,
+    ::testing::Values(AuthoredNumberCase{"ANegativeWeight",
+                                         "OutcomeWithoutAnimation",
+                                         R"({"ChanceWeight": -40, "delay": 2})",
+                                         {{"ChanceWeight", 0.0f}, {"delay", 2.0f}},
                                          "Cake.Falls: Cake.Falls.ChanceWeight: is -40: read as 0"},
-                      AuthoredNumberCase{"ANegativeDelay", R"({"ChanceWeight": 40, "delay": -1.5})", 40, 0.0f,
-                                         "Cake.Falls: Cake.Falls.delay: is -1.5: read as 0"}),
+                      AuthoredNumberCase{"ANegativeDelay",
+                                         "OutcomeWithoutAnimation",
+                                         R"({"ChanceWeight": 40, "delay": -1.5})",
+                                         {{"ChanceWeight", 40.0f}, {"delay", 0.0f}},
+                                         "Cake.Falls: Cake.Falls.delay: is -1.5: read as 0"},
+                      AuthoredNumberCase{"ANegativeReactionDelay",
+                                         "GuestSpawningOutcome",
+                                         R"({"ChanceWeight": 40, "reactionDelay": -0.25})",
+                                         {{"ChanceWeight", 40.0f}, {"reactionDelay", 0.0f}},
+                                         "Cake.Falls: Cake.Falls.reactionDelay: is -0.25: read as 0"},
+                      AuthoredNumberCase{"ANegativeReactionDelayOfAQuietOutcome",
+                                         "OutcomeWithoutAnimation",
+                                         R"({"reactionDelay": -3, "delay": 2})",
+                                         {{"reactionDelay", 0.0f}, {"delay", 2.0f}},
+                                         "Cake.Falls: Cake.Falls.reactionDelay: is -3: read as 0"},
+                      AuthoredNumberCase{"ANegativeCompletionTimeOfAVehicle",
+                                         "VehicleArrivingOutcome",
+                                         R"({"reactionDelay": 0.5, "completionTime": -2})",
+                                         {{"reactionDelay", 0.5f}, {"completionTime", 0.0f}},
+                                         "Cake.Falls: Cake.Falls.completionTime: is -2: read as 0"},
+                      AuthoredNumberCase{"ANegativeCompletionTimeOfTheNewlyweds",
+                                         "NewlywedsArrivingOutcome",
+                                         R"({"completionTime": -1e30})",
+                                         {{"completionTime", 0.0f}},
+                                         "Cake.Falls: Cake.Falls.completionTime: is -1e+30: read as 0"}),
     Testing::CaseName{});
 
 }  // namespace
