@@ -23,11 +23,10 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/navigation/NavMeshCache.h"
+#include "engine/platform/WindowModule.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/window/MixerAudio.h"
-#include "engine/window/WindowBackend.h"
 #include "framework/infrastructure/EntryPoint.h"
 
 namespace App {
@@ -60,6 +59,16 @@ glm::ivec4 safeAreaInsets() {
     return {insets[0], insets[1], insets[2], insets[3]};
 }
 
+Engine::WindowOptions windowOptions(const Options& options) {
+    Engine::WindowOptions window;
+    window.title = "Wedding";
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
+    window.samples = options.samples;
+    window.safeAreaInsets = safeAreaInsets();
+    return window;
+}
+
 // Builds the scene from the content and starts it; the entry component's wake-up starts the game. False
 // when the content cannot run the game (each cause has logged its own line).
 bool startScene(Engine::Scene& scene) {
@@ -78,7 +87,7 @@ bool startScene(Engine::Scene& scene) {
 // of game time before that many levels had ended: the run did not do what it was asked. In a window a frame
 // lasts as long as it really took, except on the offscreen driver, where nobody watches and frames run on the
 // headless clock.
-bool runFrames(const Options& options, Engine::Scene& scene, Engine::WindowBackend* window) {
+bool runFrames(const Options& options, Engine::Scene& scene, Engine::WindowPlugin* window) {
     Engine::EventSystem events(scene);
     Engine::FrameLoop loop(scene);
     loop.SetInputPhase([&events] { events.ProcessInput(); });
@@ -162,20 +171,17 @@ int Run(const Options& options) {
     Engine::NavMeshCache::SetDirectory(Engine::NavMeshCache::UserDirectory("wedding"));
 
     int status = 0;
-    // The window opens before the scene is built, so the screen the scene wakes to is the window's.
-    std::unique_ptr<Engine::WindowBackend> window;
+    // The window opens before the scene is built, so the screen the scene wakes to is the window's. Its
+    // module (the window, sound and graphics libraries) is loaded only then, and outlives the window.
+    std::unique_ptr<Engine::WindowModule> windowModule;
+    std::unique_ptr<Engine::WindowPlugin> window;
     if (!options.headless) {
-        window = std::make_unique<Engine::WindowBackend>();
-        Engine::WindowOptions windowOptions;
-        windowOptions.title = "Wedding";
-        windowOptions.width = options.windowWidth;
-        windowOptions.height = options.windowHeight;
-        windowOptions.samples = options.samples;
-        windowOptions.safeAreaInsets = safeAreaInsets();
-        if (!window->Open(windowOptions)) {
+        windowModule = Engine::WindowModule::LoadBesideExecutable();
+        if (windowModule) window = windowModule->MakeWindow();
+        if (!window || !window->Open(windowOptions(options))) {
             status = 1;  // it has said why, naming --headless
         } else {
-            Engine::AudioBackend::Install(Engine::MixerAudio::Open());
+            Engine::AudioBackend::Install(window->OpenAudio());
         }
     }
     if (status == 0) {

@@ -71,15 +71,16 @@ int waitFor(pid_t pid, int milliseconds, const std::string& traceFile, const std
     return status;
 }
 
-GameRun runGame(const std::vector<std::string>& arguments, int milliseconds, const std::string& traceFile,
-                const std::string& marker, const std::vector<std::string>& environment) {
+GameRun runGame(const std::string& executable, const std::vector<std::string>& arguments, int milliseconds,
+                const std::string& traceFile, const std::string& marker,
+                const std::vector<std::string>& environment) {
     GameRun run;
     // Runs may go side by side on threads of one test: each takes a number of its own.
     static std::atomic<int> s_runs{0};
     std::string errorFile = (fs::temp_directory_path() /
                              ("wedding-stderr-" + std::to_string(getpid()) + "-" + std::to_string(++s_runs)))
                                 .string();
-    std::vector<std::string> all{WEDDING_EXECUTABLE};
+    std::vector<std::string> all{executable};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
@@ -111,12 +112,17 @@ GameRun runGame(const std::vector<std::string>& arguments, int milliseconds, con
 
 GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
                            const std::vector<std::string>& environment) {
-    return runGame(arguments, milliseconds, "", "", environment);
+    return runGame(WEDDING_EXECUTABLE, arguments, milliseconds, "", "", environment);
 }
 
 GameRun RunGameKilledWhenTraced(const std::vector<std::string>& arguments, const std::string& traceFile,
                                 const std::string& text) {
-    return runGame(arguments, -1, traceFile, text, {});
+    return runGame(WEDDING_EXECUTABLE, arguments, -1, traceFile, text, {});
+}
+
+GameRun RunExecutable(const std::string& executable, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment) {
+    return runGame(executable, arguments, -1, "", "", environment);
 }
 
 std::string TraceLine::Get(const std::string& field) const {

@@ -15,7 +15,10 @@ struct GameRun {
 // Runs the built executable with the arguments (no shell involved) and waits for it. `environment` holds
 // NAME=VALUE settings added to the test's own environment for this run (replacing a variable of that name).
 GameRun RunGame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
-// The same, but the process is killed with SIGKILL after that many milliseconds of real time unless it
+// The same for another copy of the executable, at `executable`.
+GameRun RunExecutable(const std::string& executable, const std::vector<std::string>& arguments,
+                      const std::vector<std::string>& environment = {});
+// RunGame, but the process is killed with SIGKILL after that many milliseconds of real time unless it
 // ended before (its status is then 128 + 9).
 GameRun RunGameKilledAfter(const std::vector<std::string>& arguments, int milliseconds,
                            const std::vector<std::string>& environment = {});
