@@ -109,9 +109,13 @@ void Bind(FieldVisitor& f, std::string_view name, std::vector<T>& values) {
 template <class T>
 void Bind(FieldVisitor& f, std::string_view name, T& value) {
     if constexpr (std::is_enum_v<T>) {
+        static const std::vector<std::pair<std::string, int>> names = [] {
+            std::vector<std::pair<std::string, int>> all;
+            for (const auto& entry : EnumEntries<T>())
+                all.emplace_back(std::string(entry.name), static_cast<int>(entry.value));
+            return all;
+        }();
         int raw = static_cast<int>(value);
-        std::vector<std::pair<std::string, int>> names;
-        for (auto& [n, v] : EnumNames<T>::Get()) names.emplace_back(n, static_cast<int>(v));
         f.Enum(name, raw, names);
         value = static_cast<T>(raw);
     } else if constexpr (HasFields<T>::value) {

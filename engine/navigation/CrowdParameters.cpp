@@ -10,15 +10,6 @@
 
 namespace Engine {
 
-const std::vector<std::pair<std::string, ObstacleAvoidance>>& EnumNames<ObstacleAvoidance>::Get() {
-    static const std::vector<std::pair<std::string, ObstacleAvoidance>> names = {
-        {"None", ObstacleAvoidance::None},
-        {"Low", ObstacleAvoidance::Low},
-        {"Medium", ObstacleAvoidance::Medium},
-        {"High", ObstacleAvoidance::High}};
-    return names;
-}
-
 namespace CrowdParameters {
 
 namespace {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 
 class dtCrowd;
@@ -18,12 +14,12 @@ class NavMeshAgent;
 // cost that grows with the samples times the neighbours. `None` only keeps agents apart (separation), so
 // they may brush; `Low` is what a casual crowd of guests needs; the finer ones are for the few agents
 // whose path matters.
-enum class ObstacleAvoidance { None, Low, Medium, High };
-
-template <>
-struct EnumNames<ObstacleAvoidance> {
-    static const std::vector<std::pair<std::string, ObstacleAvoidance>>& Get();
-};
+#define ENGINE_OBSTACLE_AVOIDANCES(X) \
+    X(None, 0)                        \
+    X(Low, 1)                         \
+    X(Medium, 2)                      \
+    X(High, 3)
+ENGINE_NAMED_ENUM(ObstacleAvoidance, ENGINE_OBSTACLE_AVOIDANCES);
 
 // The crowd's parameters, all in one place: the avoidance parameter set of each quality, given to a
 // crowd once when it is made, and an agent's parameters, worked out from its authored fields both when

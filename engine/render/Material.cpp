@@ -11,14 +11,6 @@ ENGINE_REGISTER_TYPE(Engine::Asset, Engine::Material);
 
 namespace Engine {
 
-const std::vector<std::pair<std::string, ShaderKind>>& EnumNames<ShaderKind>::Get() {
-    static const std::vector<std::pair<std::string, ShaderKind>> names{
-        {"Lit", ShaderKind::Lit},
-        {"Unlit", ShaderKind::Unlit},
-        {"RadialGradient", ShaderKind::RadialGradient}};
-    return names;
-}
-
 namespace {
 template <class Row>
 auto find(std::vector<Row>& rows, std::string_view name) {

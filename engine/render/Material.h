@@ -18,12 +18,11 @@ class Texture;
 // - Lit: base colour times base map, lit by the scene's directional lights over a soft ambient light;
 // - Unlit: base colour times base map, as it stands;
 // - RadialGradient: unlit, from "_ColorIn" at the centre of the uv square to "_ColorOut" at its edge.
-enum class ShaderKind { Lit, Unlit, RadialGradient };
-
-template <>
-struct EnumNames<ShaderKind> {
-    static const std::vector<std::pair<std::string, ShaderKind>>& Get();
-};
+#define ENGINE_SHADER_KINDS(X) \
+    X(Lit, 0)                  \
+    X(Unlit, 1)                \
+    X(RadialGradient, 2)
+ENGINE_NAMED_ENUM(ShaderKind, ENGINE_SHADER_KINDS);
 
 // The look of a surface: a shader kind and named colour and texture properties, authored as
 //     {"type": "Material", "id": "Ground", "shader": "RadialGradient",

@@ -60,8 +60,7 @@ Mesh& Mesh::Primitive(PrimitiveType type) {
     if (!slot) {
         slot = std::make_unique<Mesh>();
         slot->primitive = type;
-        for (auto& [name, value] : EnumNames<PrimitiveType>::Get())
-            if (value == type) slot->SetId(name);
+        slot->SetId(EnumName(type));
     }
     return *slot;
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 
 namespace Engine {
 
 // The built-in meshes (see Primitives.h for their shapes).
-enum class PrimitiveType { None, Cube, Sphere, Plane, Quad, Cylinder, Capsule };
-
-template <>
-struct EnumNames<PrimitiveType> {
-    static const std::vector<std::pair<std::string, PrimitiveType>>& Get();
-};
+#define ENGINE_PRIMITIVE_TYPES(X) \
+    X(None, 0)                    \
+    X(Cube, 1)                    \
+    X(Sphere, 2)                  \
+    X(Plane, 3)                   \
+    X(Quad, 4)                    \
+    X(Cylinder, 5)                \
+    X(Capsule, 6)
+ENGINE_NAMED_ENUM(PrimitiveType, ENGINE_PRIMITIVE_TYPES);
 
 }  // namespace Engine

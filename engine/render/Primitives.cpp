@@ -6,15 +6,6 @@
 
 namespace Engine {
 
-const std::vector<std::pair<std::string, PrimitiveType>>& EnumNames<PrimitiveType>::Get() {
-    static const std::vector<std::pair<std::string, PrimitiveType>> names{
-        {"None", PrimitiveType::None},      {"Cube", PrimitiveType::Cube},
-        {"Sphere", PrimitiveType::Sphere},  {"Plane", PrimitiveType::Plane},
-        {"Quad", PrimitiveType::Quad},      {"Cylinder", PrimitiveType::Cylinder},
-        {"Capsule", PrimitiveType::Capsule}};
-    return names;
-}
-
 namespace {
 
 constexpr int Segments = 24;

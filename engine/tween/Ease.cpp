@@ -107,47 +107,4 @@ float Evaluate(Ease ease, float t) {
     return evaluateInside(ease, t);
 }
 
-const std::vector<std::pair<std::string, Ease>>& EnumNames<Ease>::Get() {
-    static const std::vector<std::pair<std::string, Ease>> names = {
-        {"Linear", Ease::Linear},
-        {"InSine", Ease::InSine},
-        {"OutSine", Ease::OutSine},
-        {"InOutSine", Ease::InOutSine},
-        {"InQuad", Ease::InQuad},
-        {"OutQuad", Ease::OutQuad},
-        {"InOutQuad", Ease::InOutQuad},
-        {"InCubic", Ease::InCubic},
-        {"OutCubic", Ease::OutCubic},
-        {"InOutCubic", Ease::InOutCubic},
-        {"InQuart", Ease::InQuart},
-        {"OutQuart", Ease::OutQuart},
-        {"InOutQuart", Ease::InOutQuart},
-        {"InQuint", Ease::InQuint},
-        {"OutQuint", Ease::OutQuint},
-        {"InOutQuint", Ease::InOutQuint},
-        {"InExpo", Ease::InExpo},
-        {"OutExpo", Ease::OutExpo},
-        {"InOutExpo", Ease::InOutExpo},
-        {"InCirc", Ease::InCirc},
-        {"OutCirc", Ease::OutCirc},
-        {"InOutCirc", Ease::InOutCirc},
-        {"InElastic", Ease::InElastic},
-        {"OutElastic", Ease::OutElastic},
-        {"InOutElastic", Ease::InOutElastic},
-        {"InBack", Ease::InBack},
-        {"OutBack", Ease::OutBack},
-        {"InOutBack", Ease::InOutBack},
-        {"InBounce", Ease::InBounce},
-        {"OutBounce", Ease::OutBounce},
-        {"InOutBounce", Ease::InOutBounce},
-    };
-    return names;
-}
-
-std::string_view ToString(Ease ease) {
-    for (auto& [name, value] : EnumNames<Ease>::Get())
-        if (value == ease) return name;
-    return "Linear";
-}
-
 }  // namespace Engine

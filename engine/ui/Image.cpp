@@ -25,14 +25,4 @@ void Image::Fields(FieldVisitor& f) {
     SetFillAmount(m_fillAmount);
 }
 
-const std::vector<std::pair<std::string, Image::FillMethod>>& EnumNames<Image::FillMethod>::Get() {
-    static const std::vector<std::pair<std::string, Image::FillMethod>> names = {
-        {"Horizontal", Image::FillMethod::Horizontal},
-        {"Vertical", Image::FillMethod::Vertical},
-        {"Radial90", Image::FillMethod::Radial90},
-        {"Radial180", Image::FillMethod::Radial180},
-        {"Radial360", Image::FillMethod::Radial360}};
-    return names;
-}
-
 }  // namespace Engine

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
@@ -17,7 +13,13 @@ class Sprite;
 // amount of 1, the default, draws the whole image. Raycasts hit the whole rectangle whatever the fill.
 class Image final : public Graphic {
   public:
-    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+#define ENGINE_IMAGE_FILL_METHODS(X) \
+    X(Horizontal, 0)                 \
+    X(Vertical, 1)                   \
+    X(Radial90, 2)                   \
+    X(Radial180, 3)                  \
+    X(Radial360, 4)
+    ENGINE_NAMED_MEMBER_ENUM(FillMethod, ENGINE_IMAGE_FILL_METHODS);
 
     Sprite* sprite = nullptr;
     bool preserveAspect = false;
@@ -25,7 +27,9 @@ class Image final : public Graphic {
     int fillOrigin = 0;
     bool fillClockwise = true;
 
-    float FillAmount() const { return m_fillAmount; }
+    float FillAmount() const {
+        return m_fillAmount;
+    }
     // Clamped to [0, 1].
     void SetFillAmount(float amount);
 
@@ -33,11 +37,6 @@ class Image final : public Graphic {
 
   private:
     float m_fillAmount = 1.0f;
-};
-
-template <>
-struct EnumNames<Image::FillMethod> {
-    static const std::vector<std::pair<std::string, Image::FillMethod>>& Get();
 };
 
 }  // namespace Engine

@@ -98,13 +98,4 @@ void Slider::Fields(FieldVisitor& f) {
     m_value = clamp(m_value);
 }
 
-const std::vector<std::pair<std::string, Slider::Direction>>& EnumNames<Slider::Direction>::Get() {
-    static const std::vector<std::pair<std::string, Slider::Direction>> names = {
-        {"LeftToRight", Slider::Direction::LeftToRight},
-        {"RightToLeft", Slider::Direction::RightToLeft},
-        {"BottomToTop", Slider::Direction::BottomToTop},
-        {"TopToBottom", Slider::Direction::TopToBottom}};
-    return names;
-}
-
 }  // namespace Engine

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -17,29 +13,46 @@ class RectTransform;
 // when `wholeNumbers`); `onValueChanged` is raised with the new value only when it actually changes.
 class Slider final : public Component {
   public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+#define ENGINE_SLIDER_DIRECTIONS(X) \
+    X(LeftToRight, 0)               \
+    X(RightToLeft, 1)               \
+    X(BottomToTop, 2)               \
+    X(TopToBottom, 3)
+    ENGINE_NAMED_MEMBER_ENUM(Direction, ENGINE_SLIDER_DIRECTIONS);
 
     RectTransform* fillRect = nullptr;
     RectTransform* handleRect = nullptr;
     Direction direction = Direction::LeftToRight;
     Event<float> onValueChanged;
 
-    float Value() const { return m_value; }
+    float Value() const {
+        return m_value;
+    }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return m_minValue; }
-    float MaxValue() const { return m_maxValue; }
+    float MinValue() const {
+        return m_minValue;
+    }
+    float MaxValue() const {
+        return m_maxValue;
+    }
     void SetMinValue(float value);
     void SetMaxValue(float value);
-    bool WholeNumbers() const { return m_wholeNumbers; }
+    bool WholeNumbers() const {
+        return m_wholeNumbers;
+    }
     void SetWholeNumbers(bool value);
     // The value's place in the range, 0 at the minimum and 1 at the maximum (0 for an empty range).
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
 
     void Fields(FieldVisitor& f) override;
-    void OnValidate() override { updateVisuals(); }
-    void Awake() override { updateVisuals(); }
+    void OnValidate() override {
+        updateVisuals();
+    }
+    void Awake() override {
+        updateVisuals();
+    }
 
   private:
     float clamp(float value) const;
@@ -50,11 +63,6 @@ class Slider final : public Component {
     float m_minValue = 0.0f;
     float m_maxValue = 1.0f;
     bool m_wholeNumbers = false;
-};
-
-template <>
-struct EnumNames<Slider::Direction> {
-    static const std::vector<std::pair<std::string, Slider::Direction>>& Get();
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "game/effects/EffectEntity.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Gameplay::Effects {

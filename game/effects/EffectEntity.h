@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 #include "game/effects/EffectEntityBase.h"
 
 namespace Gameplay::Effects {
@@ -8,9 +8,12 @@ namespace Gameplay::Effects {
 // An effect of a pooled effect holder, told apart from its siblings by its authored type (VfxType).
 class EffectEntity final : public EffectEntityBase {
   public:
-    enum class EntityType { Spawning = 0 };
+#define GAMEPLAY_EFFECT_ENTITY_TYPES(X) X(Spawning, 0)
+    ENGINE_NAMED_MEMBER_ENUM(EntityType, GAMEPLAY_EFFECT_ENTITY_TYPES);
 
-    EntityType VfxType() const { return m_VfxType; }
+    EntityType VfxType() const {
+        return m_VfxType;
+    }
 
     void Fields(Engine::FieldVisitor& f) override;
 
@@ -19,10 +22,3 @@ class EffectEntity final : public EffectEntityBase {
 };
 
 }  // namespace Gameplay::Effects
-
-template <>
-struct Engine::EnumNames<Gameplay::Effects::EffectEntity::EntityType> {
-    static std::vector<std::pair<std::string, Gameplay::Effects::EffectEntity::EntityType>> Get() {
-        return {{"Spawning", Gameplay::Effects::EffectEntity::EntityType::Spawning}};
-    }
-};

@@ -10,13 +10,13 @@ namespace {
 using Engine::Ease;
 using Engine::Evaluate;
 
-const auto& allEases() {
-    return Engine::EnumNames<Ease>::Get();
+auto allEases() {
+    return Engine::EnumEntries<Ease>();
 }
 
 TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndHasNoJumps) {
     EXPECT_EQ(allEases().size(), 31u);
-    for (auto& [name, ease] : allEases()) {
+    for (auto& [ease, name] : allEases()) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f);
         EXPECT_EQ(Evaluate(ease, 1.0f), 1.0f);
@@ -35,7 +35,7 @@ TEST(EaseTest, OutIsInMirroredAndInOutJoinsTheTwoHalves) {
     const std::string families[] = {"Sine", "Quad", "Cubic",  "Quart", "Quint",
                                     "Expo", "Circ", "Bounce", "Back"};
     auto byName = [](const std::string& name) {
-        for (auto& [n, e] : allEases())
+        for (auto& [e, n] : allEases())
             if (n == name) return e;
         ADD_FAILURE() << name;
         return Ease::Linear;
@@ -159,7 +159,7 @@ float reference(Ease ease, float t) {
 // Every ease, sampled finely, is its classic equation: a curve mapped to the wrong library function, or a
 // library curve that snaps or drifts (Tweeny's elastic ones snap to the end at 99.9 %), fails here.
 TEST(EaseTest, EveryEaseIsItsClassicEquationAllTheWay) {
-    for (auto& [name, ease] : allEases()) {
+    for (auto& [ease, name] : allEases()) {
         SCOPED_TRACE(name);
         for (int i = 1; i < 10000; ++i) {
             const float t = static_cast<float>(i) / 10000.0f;
@@ -170,7 +170,7 @@ TEST(EaseTest, EveryEaseIsItsClassicEquationAllTheWay) {
 
 TEST(EaseTest, ContentNamesEveryEase) {
     EXPECT_EQ(Engine::ToString(Ease::OutBack), "OutBack");
-    for (auto& [name, ease] : allEases()) EXPECT_EQ(Engine::ToString(ease), name);
+    for (auto& [ease, name] : allEases()) EXPECT_EQ(Engine::ToString(ease), name);
 }
 
 }  // namespace
