@@ -176,7 +176,9 @@ TEST_F(CharacterStatesTest, ThePhotographerFlashesThreeSecondsAfterShowing) {
     EXPECT_EQ(EffectPlays(*photographer, "Flash"), 1u);
 }
 
-TEST_F(CharacterStatesTest, ASpecificReactionReachesEveryShownCharacterOfThatRoleOnly) {
+// A venue holds one character per role (the holder hands out the first of a type), so the reaction has one
+// character to reach: the shown one of its role, nobody of another role, and nobody once hidden.
+TEST_F(CharacterStatesTest, ASpecificReactionReachesTheShownCharacterOfItsRoleOnly) {
     Gameplay::Outcomes::Outcome::OnSpecificReaction.Invoke(CharacterType::Groom,
                                                            Reactions::ReactionType::Good);
     EXPECT_EQ(EmojiCount(*groom), 1u);

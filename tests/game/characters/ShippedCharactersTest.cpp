@@ -58,24 +58,41 @@ TEST_F(ShippedCharactersTest, TheVenueHoldsEveryRoleAndAPoolOfGuestsAllHiddenAtS
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
-TEST_F(ShippedCharactersTest, EveryShippedCharacterWalksTheVenueToTheAisleAndBack) {
+// Every named character of the shipped venue walks across the lawn, all at once and the paths crossing,
+// then all walk back to where they appeared; after each walk each stands where it was sent, having got
+// there rather than given up on the way.
+TEST_F(ShippedCharactersTest, EveryShippedCharacterWalksAcrossTheLawnAndBackToWhereItAppeared) {
     ASSERT_NE(holder, nullptr);
     Control::CharacterAllocator allocator(holder);
     std::vector<CharacterBase*> walkers;
-    int index = 0;
+    std::vector<glm::vec3> starts, lawn;
     for (SpecificCharacter* character : holder->SpecificCharacters()) {
-        const float x = -8.0f + 2.0f * static_cast<float>(index++);
-        allocator.SpawnSpecific(character->CharacterType(), glm::vec3(x, 0.0f, -8.0f));
+        const float offset = 2.0f * static_cast<float>(walkers.size());
+        starts.emplace_back(-8.0f + offset, 0.0f, -8.0f);
+        lawn.emplace_back(6.0f - 0.75f * offset, 0.0f, 1.0f);
+        allocator.SpawnSpecific(character->CharacterType(), starts.back());
         walkers.push_back(character);
     }
-    int arrived = 0;
-    for (std::size_t i = 0; i < walkers.size(); ++i) {
-        const float x = 8.0f - 2.0f * static_cast<float>(i);
-        walkers[i]->MoveToDestination<MovingState>(glm::vec3(x, 0.0f, 3.0f), [&] { ++arrived; });
+    for (const auto* leg : {&lawn, &starts}) {
+        const char* name = leg == &lawn ? "across" : "back";
+        int arrived = 0;
+        for (std::size_t i = 0; i < walkers.size(); ++i)
+            walkers[i]->MoveToDestination<MovingState>((*leg)[i], [&] { ++arrived; });
+        for (int frame = 0; frame < 30 * 60 && arrived < static_cast<int>(walkers.size()); ++frame)
+            loop->RunFrame();
+        EXPECT_EQ(arrived, static_cast<int>(walkers.size())) << name;
+        for (std::size_t i = 0; i < walkers.size(); ++i) {
+            const glm::vec3 at = walkers[i]->transform().Position();
+            const glm::vec3 dest = walkers[i]->Agent()->destination();
+            EXPECT_LE(glm::distance(glm::vec2(at.x, at.z), glm::vec2(dest.x, dest.z)),
+                      walkers[i]->Agent()->stoppingDistance + 0.15f)
+                << walkers[i]->gameObject().Name() << " " << name;
+            EXPECT_LE(glm::distance(glm::vec2(dest.x, dest.z), glm::vec2((*leg)[i].x, (*leg)[i].z)), 0.01f)
+                << walkers[i]->gameObject().Name() << " " << name << ": the point is off the lawn";
+            EXPECT_FALSE(walkers[i]->Agent()->walkStalled())
+                << walkers[i]->gameObject().Name() << " " << name << " ended by making no headway";
+        }
     }
-    for (int frame = 0; frame < 30 * 60 && arrived < static_cast<int>(walkers.size()); ++frame)
-        loop->RunFrame();
-    EXPECT_EQ(arrived, static_cast<int>(walkers.size()));
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 

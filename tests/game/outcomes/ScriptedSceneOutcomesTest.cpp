@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -225,7 +226,7 @@ TEST_F(ScriptedSceneOutcomesTest, WithoutTheExNobodyMovesAndTheOutcomeStillGoesO
     EXPECT_EQ(log.Lines().front(), "Chracter of type ExGirlfriend wasn't found!");
 }
 
-TEST_F(ScriptedSceneOutcomesTest, TheNewlywedsWalkToTheirPlacesAndTurnWhenTheBrideArrives) {
+TEST_F(ScriptedSceneOutcomesTest, TheNewlywedsWalkToTheirPlacesAndBothTurnToTheGuestsWhenTheBrideArrives) {
     StageWedding();
     SpecificCharacter* groom = allocator->SpawnSpecific(CharacterType::Groom, glm::vec3(3.0f, 0.0f, -3.0f));
     groom->SetState<IdleState>();
@@ -234,12 +235,22 @@ TEST_F(ScriptedSceneOutcomesTest, TheNewlywedsWalkToTheirPlacesAndTurnWhenTheBri
     EXPECT_EQ(StateOf(*groom), "walking");
     EXPECT_EQ(StateOf(*bride), "walking");
     EXPECT_LE(FlatDistance(bride->transform().Position(), PointAt(Point::CharacterSpawningPoint)), 0.5f);
+    // Neither faces the guests while the bride walks in.
+    const glm::vec3 facingGuests(0.0f, 0.0f, -1.0f);
+    RunSeconds(0.5);
+    EXPECT_GT(glm::distance(bride->transform().Forward(), facingGuests), 0.1f);
     ASSERT_TRUE(RunUntil([&] { return StateOf(*bride) == "frozen"; }, 30.0));
     const double arrived = Engine::Time::time();
+    // Turned at her arrival (her standing turn has taken one frame of its quarter second since).
+    EXPECT_LT(glm::distance(bride->transform().Forward(), facingGuests), 0.1f);
+    EXPECT_LT(glm::distance(groom->transform().Forward(), facingGuests), 1e-3f);
     EXPECT_LE(FlatDistance(bride->transform().Position(), PointAt(Point::BrideStandingPoint)), 0.3f);
     ASSERT_TRUE(RunUntil([&] { return finished.has_value(); }, 5.0));
     EXPECT_NEAR(Engine::Time::time() - arrived, 1.0, 2.0 / 60.0);
     EXPECT_LE(FlatDistance(groom->transform().Position(), PointAt(Point::GroomStandingPoint)), 0.3f);
+    // The groom, long frozen, keeps facing the guests; the bride ends in her standing turn.
+    EXPECT_LT(glm::distance(groom->transform().Forward(), facingGuests), 1e-3f);
+    EXPECT_NEAR(bride->transform().Forward().z, std::cos(glm::radians(160.0f)), 1e-3f);
     EXPECT_EQ(allocator->SpecificCharacters().size(), 2u);
 }
 
