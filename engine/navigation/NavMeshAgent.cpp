@@ -186,7 +186,7 @@ float NavMeshAgent::pathLength() const {
     float length = 0.0f;
     bool reachedEnd = false;
     for (int i = 0; i < ag->ncorners; ++i) {
-        const glm::vec3 corner = toVec(&ag->cornerVerts[i * 3]);
+        const glm::vec3 corner = toVec(&ag->cornerVerts[static_cast<std::size_t>(i) * 3]);
         length += glm::distance(from, corner);
         from = corner;
         if (ag->cornerFlags[i] & DT_STRAIGHTPATH_END) reachedEnd = true;

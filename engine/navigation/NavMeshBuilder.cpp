@@ -81,9 +81,10 @@ std::vector<unsigned char> BuildNavMeshData(const NavMeshGeometry& geometry,
     std::vector<unsigned char> areas(static_cast<std::size_t>(triangleCount), 0);
     const float flatEnough = std::cos(settings.agentMaxSlope / 180.0f * RC_PI);
     for (int t = 0; t < triangleCount; ++t) {
-        const glm::vec3& a = geometry.vertices[static_cast<std::size_t>(tris[t * 3])];
-        const glm::vec3& b = geometry.vertices[static_cast<std::size_t>(tris[t * 3 + 1])];
-        const glm::vec3& c = geometry.vertices[static_cast<std::size_t>(tris[t * 3 + 2])];
+        const std::size_t at = static_cast<std::size_t>(t) * 3;
+        const glm::vec3& a = geometry.vertices[static_cast<std::size_t>(tris[at])];
+        const glm::vec3& b = geometry.vertices[static_cast<std::size_t>(tris[at + 1])];
+        const glm::vec3& c = geometry.vertices[static_cast<std::size_t>(tris[at + 2])];
         const glm::vec3 normal = glm::cross(b - a, c - a);
         const float length = glm::length(normal);
         if (length > 0.0f && std::abs(normal.y) / length > flatEnough)

@@ -78,17 +78,17 @@ bool PublisherSdk::IsReady() {
     return state().ready;
 }
 
-void PublisherSdk::LevelStarted(int levelType, std::int64_t level, std::function<void()> callback,
+void PublisherSdk::LevelStarted(int levelType, std::int64_t level, const std::function<void()>& callback,
                                 const std::string& customText) {
     levelNotice("levelStarted", levelType, level, callback, customText);
 }
 
-void PublisherSdk::LevelCompleted(int levelType, std::int64_t level, std::function<void()> callback,
+void PublisherSdk::LevelCompleted(int levelType, std::int64_t level, const std::function<void()>& callback,
                                   const std::string& customText) {
     levelNotice("levelCompleted", levelType, level, callback, customText);
 }
 
-void PublisherSdk::LevelFailed(int levelType, std::int64_t level, std::function<void()> callback,
+void PublisherSdk::LevelFailed(int levelType, std::int64_t level, const std::function<void()>& callback,
                                const std::string& customText) {
     levelNotice("levelFailed", levelType, level, callback, customText);
 }

@@ -35,11 +35,11 @@ class PublisherSdk {
     static bool IsReady();
 
     // Level notices. A callback, when given, is called at once: the stand-in has nothing to wait for.
-    static void LevelStarted(int levelType, std::int64_t level, std::function<void()> callback = {},
+    static void LevelStarted(int levelType, std::int64_t level, const std::function<void()>& callback = {},
                              const std::string& customText = "");
-    static void LevelCompleted(int levelType, std::int64_t level, std::function<void()> callback = {},
+    static void LevelCompleted(int levelType, std::int64_t level, const std::function<void()>& callback = {},
                                const std::string& customText = "");
-    static void LevelFailed(int levelType, std::int64_t level, std::function<void()> callback = {},
+    static void LevelFailed(int levelType, std::int64_t level, const std::function<void()>& callback = {},
                             const std::string& customText = "");
 
     static void SetReadyDelay(float seconds);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -70,7 +71,9 @@ const GlImage& GlTextureCache::SoftDot() {
                 const float dx = (static_cast<float>(x) + 0.5f) / Size * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / Size * 2.0f - 1.0f;
                 const float fade = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
-                auto* pixel = static_cast<Uint8*>(dot->pixels) + y * dot->pitch + x * 4;
+                const std::ptrdiff_t offset =
+                    static_cast<std::ptrdiff_t>(y) * dot->pitch + static_cast<std::ptrdiff_t>(x) * 4;
+                auto* pixel = static_cast<Uint8*>(dot->pixels) + offset;
                 pixel[0] = pixel[1] = pixel[2] = 255;
                 pixel[3] = static_cast<Uint8>(255.0f * fade * fade * (3.0f - 2.0f * fade));
             }

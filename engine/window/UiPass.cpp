@@ -169,10 +169,11 @@ void UiPass::DrawQuad(const Quad& quad) {
     glBindVertexArray(m_vao);
     float vertices[16];
     for (int i = 0; i < 4; ++i) {
-        vertices[i * 4] = quad.corners[static_cast<std::size_t>(i)].x;
-        vertices[i * 4 + 1] = quad.corners[static_cast<std::size_t>(i)].y;
-        vertices[i * 4 + 2] = uvs[i].x;
-        vertices[i * 4 + 3] = uvs[i].y;
+        const std::size_t at = static_cast<std::size_t>(i) * 4;
+        vertices[at] = quad.corners[static_cast<std::size_t>(i)].x;
+        vertices[at + 1] = quad.corners[static_cast<std::size_t>(i)].y;
+        vertices[at + 2] = uvs[i].x;
+        vertices[at + 3] = uvs[i].y;
     }
     m_program.Set("uColor", quad.color);
     m_program.Set("uFillMethod", quad.fillMethod);

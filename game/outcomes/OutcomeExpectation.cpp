@@ -43,6 +43,7 @@ void execute(const Outcome& outcome, OutcomeBranch so_far, int depth, std::vecto
         return;
     }
     std::vector<int> weights;
+    weights.reserve(followUps.size());
     for (const Outcome* f : followUps) weights.push_back(f ? f->ChanceWeight() : 0);
     const std::vector<double> chances = DrawChances(weights);
     for (std::size_t i = 0; i < followUps.size(); ++i) {

@@ -19,12 +19,9 @@ void LevelEntitySpawner::show(Outcomes::Spawning::SpawningType type, const Visua
                               std::function<void()>& finalAction, bool& handedOut) {
     for (SpawningEntityBase* entity : spawningEntities) {
         if (!entity || entity->SpawningType() != type) continue;
-        if (handedOut) {
-            entity->Show(look, nullptr);
-            continue;
-        }
+        // The first entity of the type carries the action; the others show without one.
+        entity->Show(look, handedOut ? nullptr : std::exchange(finalAction, nullptr));
         handedOut = true;
-        entity->Show(look, std::move(finalAction));
     }
 }
 
