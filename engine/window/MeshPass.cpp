@@ -23,53 +23,6 @@ namespace {
 
 constexpr std::uint64_t UnusedFramesBeforeEviction = 600;
 
-const char* VertexSource = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec3 vNormal;
-out vec2 vUv;
-void main() {
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
-}
-)";
-
-const char* FragmentSource = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
-out vec4 fragColor;
-uniform int uShader;  // 0 lit, 1 unlit, 2 radial gradient
-uniform vec4 uBaseColor;
-uniform sampler2D uBaseMap;
-uniform vec4 uColorIn;
-uniform vec4 uColorOut;
-uniform int uLightCount;
-uniform vec3 uLightDirection[4];
-uniform vec3 uLightColor[4];
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
-void main() {
-    if (uShader == 2) {
-        float d = clamp(length(vUv - vec2(0.5)) * 2.0, 0.0, 1.0);
-        fragColor = mix(uColorIn, uColorOut, d);
-        return;
-    }
-    vec4 color = uBaseColor * texture(uBaseMap, vec2(vUv.x, 1.0 - vUv.y));
-    if (uShader == 0) {
-        vec3 n = normalize(vNormal);
-        vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDirection[i]), 0.0);
-        color.rgb *= light;
-    }
-    fragColor = color;
-}
-)";
-
 bool isTranslucent(const Material& material) {
     if (material.shader == ShaderKind::RadialGradient) {
         auto alpha = [&](std::string_view name) {
@@ -91,7 +44,7 @@ MeshPass::~MeshPass() {
 }
 
 bool MeshPass::Init() {
-    return m_program.Build("mesh", VertexSource, FragmentSource) && m_particles.Init();
+    return m_shaders.Init() && m_particles.Init();
 }
 
 const MeshPass::GpuMesh* MeshPass::gpuMesh(const Mesh& mesh) {
@@ -138,24 +91,32 @@ void MeshPass::drawRenderers(const std::vector<MeshRenderer*>& renderers, bool t
         const glm::mat4 model = renderer->transform().LocalToWorld();
         const glm::mat3 linear(model);
         if (std::abs(glm::determinant(linear)) < 1e-12f) continue;
-        m_program.Set("uModel", model);
-        m_program.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+        // The model's matrices reach each program this renderer's slots use.
+        const GlProgram* placed = nullptr;
         glBindVertexArray(gpu->vao);
         const auto& slots = renderer->sharedMaterials();
         const std::size_t count = std::min(slots.size(), gpu->subMeshes.size());
         for (std::size_t i = 0; i < count; ++i) {
             const Material* material = slots[i];
             if (!material || isTranslucent(*material) != translucent) continue;
-            m_program.Set("uShader", static_cast<int>(material->shader));
-            m_program.Set("uBaseColor", material->color());
-            if (material->shader == ShaderKind::RadialGradient) {
-                m_program.Set("uColorIn", material->HasColor("_ColorIn") ? material->GetColor("_ColorIn")
-                                                                         : glm::vec4(1.0f));
-                m_program.Set("uColorOut", material->HasColor("_ColorOut") ? material->GetColor("_ColorOut")
-                                                                           : glm::vec4(1.0f));
-            }
             const Texture* texture = material->mainTexture();
-            glBindTexture(GL_TEXTURE_2D, textures.FromArt(texture ? texture->file : std::string()).id);
+            const GLuint image = textures.FromArt(texture ? texture->file : std::string()).id;
+            GlProgram* program = m_shaders.Use(material->shader, image != textures.White().id);
+            if (!program) continue;
+            if (program != placed) {
+                program->Set("uModel", model);
+                program->Set("uNormalMatrix", normalMatrix);
+                placed = program;
+            }
+            program->Set("uBaseColor", material->color());
+            if (material->shader == ShaderKind::RadialGradient) {
+                program->Set("uColorIn", material->HasColor("_ColorIn") ? material->GetColor("_ColorIn")
+                                                                        : glm::vec4(1.0f));
+                program->Set("uColorOut", material->HasColor("_ColorOut") ? material->GetColor("_ColorOut")
+                                                                          : glm::vec4(1.0f));
+            }
+            glBindTexture(GL_TEXTURE_2D, image);
             const SubMesh& sub = gpu->subMeshes[i];
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(static_cast<std::uintptr_t>(sub.firstIndex) *
@@ -183,27 +144,17 @@ void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& texture
     const SceneWalk walk(scene);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_CULL_FACE);
-    if (walk.cameras.empty() || !m_program.Valid()) {
+    if (walk.cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
 
-    std::vector<glm::vec3> directions;
-    std::vector<glm::vec3> colors;
+    std::vector<MeshShaders::ViewLight> lights;
     for (const Light* light : walk.lights) {
-        if (static_cast<int>(directions.size()) == Light::MaxLights) break;
-        directions.push_back(light->transform().Forward());
-        colors.push_back(glm::vec3(light->color) * light->intensity);
+        if (static_cast<int>(lights.size()) == Light::MaxLights) break;
+        lights.push_back({light->transform().Forward(), glm::vec3(light->color) * light->intensity});
     }
-
-    m_program.Use();
-    m_program.Set("uBaseMap", 0);
-    m_program.Set("uLightCount", static_cast<int>(directions.size()));
-    m_program.Set("uLightDirection", directions.data(), static_cast<int>(directions.size()));
-    m_program.Set("uLightColor", colors.data(), static_cast<int>(colors.size()));
-    m_program.Set("uSkyAmbient", glm::vec3(0.50f, 0.52f, 0.56f));
-    m_program.Set("uGroundAmbient", glm::vec3(0.30f, 0.28f, 0.27f));
     glActiveTexture(GL_TEXTURE0);
 
     bool first = true;
@@ -216,7 +167,7 @@ void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& texture
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        m_program.Set("uViewProjection", camera->ProjectionMatrix() * camera->ViewMatrix());
+        m_shaders.BeginView(camera->ProjectionMatrix() * camera->ViewMatrix(), lights);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
@@ -236,7 +187,7 @@ void MeshPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& texture
         glDepthMask(GL_FALSE);
         drawRenderers(walk.meshRenderers, true, textures);
         m_particles.Draw(walk.particleSystems, *camera, Time::time(), textures);
-        m_program.Use();
+        m_shaders.Interrupted();
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/MeshData.h"
-#include "engine/window/GlProgram.h"
+#include "engine/window/MeshShaders.h"
 #include "engine/window/ParticlePass.h"
 
 namespace Engine {
@@ -52,7 +52,7 @@ class MeshPass {
                        GlTextureCache& textures);
     void evictUnused();
 
-    GlProgram m_program;
+    MeshShaders m_shaders;
     ParticlePass m_particles;
     std::map<std::uint64_t, GpuMesh> m_meshes;
     std::uint64_t m_frame = 0;

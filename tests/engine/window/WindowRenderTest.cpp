@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/window/FrameTarget.h"
 #include "support/OffscreenWindowTest.h"
 
 namespace {
@@ -291,6 +293,31 @@ TEST_F(WindowRender, AFifoAsASpriteIsRefusedInOneLineAndDrawsAsAPlainRectangle) 
     const auto pixel = picture.At(100, 640 - 40);
     EXPECT_GT(pixel[1], 180);
     EXPECT_LT(pixel[0], 80);
+}
+
+// A material's base map tints its colour; one without a map shows its colour alone.
+TEST_F(WindowRender, AMaterialWithABaseMapShowsItTintingItsColour) {
+    std::filesystem::create_directories(ScratchFile("content/Art"));
+    const std::vector<std::uint8_t> green = {0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255, 0, 255};
+    ASSERT_TRUE(Engine::FrameTarget::SavePng(ScratchFile("content/Art/Green.png"), green, {2, 2}));
+    Engine::ContentFiles::SetRoot(ScratchFile("content"));
+    ASSERT_TRUE(Open(360, 640));
+    const glm::vec3 centre = camera->WorldToScreenPoint(cube->transform().Position());
+    const int x = static_cast<int>(centre.x);
+    const int y = static_cast<int>(centre.y);
+    const auto plain = Testing::Picture::Load(Shoot("plain.png")).At(x, y);
+    EXPECT_GT(plain[0], plain[1] + 60) << "the cube is its own red";
+
+    Engine::Texture texture;
+    texture.SetId("Green");
+    texture.file = "Green.png";
+    cubeMaterial.SetMainTexture(&texture);
+    const auto mapped = Testing::Picture::Load(Shoot("mapped.png")).At(x, y);
+    Engine::ContentFiles::SetRoot({});
+    EXPECT_LT(mapped[0], 10) << "green times red leaves no red";
+    EXPECT_NEAR(mapped[1], 0.25f / 0.85f * static_cast<float>(plain[0]), 12.0f)
+        << "the texture's green passes the colour's green, lit as the red was";
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
 }  // namespace
