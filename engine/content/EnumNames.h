@@ -4,8 +4,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 // An enumeration that content and traces name by its values' names. Its values and their numbers are
 // written once, as one list of X(Name, number) rows, from which the enumeration, its names and its
@@ -16,8 +14,9 @@
 //
 // (one row a line, in a longer list) declares `enum class VehicleType { None = 0, Taxi = 1 };` and
 // `std::string ToString(VehicleType)`. Each value's name is its identifier, letter for letter ("Taxi").
-// Inside a class, write ENGINE_NAMED_MEMBER_ENUM. The list is named after the enumeration, in capitals, after
-// its layer (ENGINE_, QUILLON_, GAMEPLAY_).
+// Inside a class, write ENGINE_NAMED_MEMBER_ENUM, with the list defined above the class (clang-format
+// loses track of a class body that holds a #define). The list is named after the enumeration, in
+// capitals, after its layer (ENGINE_, QUILLON_, GAMEPLAY_).
 //
 // The numbers are written out because stored data and authored content may hold them: a new value takes
 // a number no value had, and the names and numbers of the values already there never change.
@@ -65,32 +64,14 @@ concept NamedEnum = requires(E value) {
 template <NamedEnum E>
 inline constexpr auto enumEntries = EnumEntriesOf(E{});
 
-// Enumerations not yet written as one list: a specialisation with a static `Get()` of {name, value} pairs.
-template <class E>
-struct EnumNames;
-template <class E>
-concept ListedEnum = requires {
-    EnumNames<E>::Get();
-};
-
 // Every value of E with its name, in the order of its list.
-template <class E>
-requires NamedEnum<E> || ListedEnum<E> std::span<const EnumEntry<E>> EnumEntries() {
-    if constexpr (NamedEnum<E>) {
-        return enumEntries<E>;
-    } else {
-        static const auto names = EnumNames<E>::Get();
-        static const std::vector<EnumEntry<E>> entries = [] {
-            std::vector<EnumEntry<E>> all;
-            for (const auto& [name, value] : names) all.push_back({value, name});
-            return all;
-        }();
-        return entries;
-    }
+template <NamedEnum E>
+constexpr std::span<const EnumEntry<E>> EnumEntries() {
+    return enumEntries<E>;
 }
 
 // The name of an enumeration value, or its number when it has no name.
-template <class E>
+template <NamedEnum E>
 std::string EnumName(E value) {
     for (const auto& entry : EnumEntries<E>())
         if (entry.value == value) return std::string(entry.name);

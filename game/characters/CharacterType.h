@@ -1,32 +1,21 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 
 namespace Gameplay::Characters {
 
 // The roles of named characters; None marks a character with no role (a guest).
-enum class CharacterType {
-    None = 0,
-    Bride = 1,
-    Groom = 2,
-    Photographer = 3,
-    Priest = 4,
-    ExGirlfriend = 5,
-    Security = 6,
-    EntertainmentGuy = 7,
-    Stranger = 8,
-    Stranger2 = 9,
-};
-
-std::string ToString(CharacterType value);
+#define GAMEPLAY_CHARACTER_TYPES(X) \
+    X(None, 0)                      \
+    X(Bride, 1)                     \
+    X(Groom, 2)                     \
+    X(Photographer, 3)              \
+    X(Priest, 4)                    \
+    X(ExGirlfriend, 5)              \
+    X(Security, 6)                  \
+    X(EntertainmentGuy, 7)          \
+    X(Stranger, 8)                  \
+    X(Stranger2, 9)
+ENGINE_NAMED_ENUM(CharacterType, GAMEPLAY_CHARACTER_TYPES);
 
 }  // namespace Gameplay::Characters
-
-template <>
-struct Engine::EnumNames<Gameplay::Characters::CharacterType> {
-    static const std::vector<std::pair<std::string, Gameplay::Characters::CharacterType>>& Get();
-};

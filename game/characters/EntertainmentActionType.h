@@ -1,21 +1,15 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 namespace Gameplay::Characters {
 
 // The acts the entertainer can put on.
-enum class EntertainmentActionType { Speaking = 0, Fireshow = 1, Acrobat = 2, Magician = 3 };
-
-std::string ToString(EntertainmentActionType value);
+#define GAMEPLAY_ENTERTAINMENT_ACTION_TYPES(X) \
+    X(Speaking, 0)                             \
+    X(Fireshow, 1)                             \
+    X(Acrobat, 2)                              \
+    X(Magician, 3)
+ENGINE_NAMED_ENUM(EntertainmentActionType, GAMEPLAY_ENTERTAINMENT_ACTION_TYPES);
 
 }  // namespace Gameplay::Characters
-
-template <>
-struct Engine::EnumNames<Gameplay::Characters::EntertainmentActionType> {
-    static const std::vector<std::pair<std::string, Gameplay::Characters::EntertainmentActionType>>& Get();
-};

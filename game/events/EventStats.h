@@ -1,20 +1,29 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/content/Fields.h"
 #include "game/IWeightedChanceProvider.h"
 
 namespace Gameplay::Events {
 
+// EventStats::EventType and EventStats::EventStage, below.
+#define GAMEPLAY_EVENT_TYPES(X) \
+    X(Core, 0)                  \
+    X(Normal, 1)                \
+    X(Good, 2)                  \
+    X(Bad, 3)
+#define GAMEPLAY_EVENT_STAGES(X) \
+    X(None, 0)                   \
+    X(Preperation, 1)            \
+    X(Celebration, 2)
+
 // How an event is served: Core events at the occasion's core placements, the other types from the
 // random pool of their Stage (None events join no stage pool), drawn by ChanceWeight.
 class EventStats : public IWeightedChanceProvider {
   public:
-    enum class EventType { Core = 0, Normal = 1, Good = 2, Bad = 3 };
-    enum class EventStage { None = 0, Preperation = 1, Celebration = 2 };
+    ENGINE_NAMED_MEMBER_ENUM(EventType, GAMEPLAY_EVENT_TYPES);
+    ENGINE_NAMED_MEMBER_ENUM(EventStage, GAMEPLAY_EVENT_STAGES);
 
     EventType Type() const { return _type; }
     EventStage Stage() const { return _stage; }
@@ -35,17 +44,4 @@ class EventStats : public IWeightedChanceProvider {
     int _chanceWeight = 100;
 };
 
-std::string ToString(EventStats::EventType value);
-std::string ToString(EventStats::EventStage value);
-
 }  // namespace Gameplay::Events
-
-template <>
-struct Engine::EnumNames<Gameplay::Events::EventStats::EventType> {
-    static const std::vector<std::pair<std::string, Gameplay::Events::EventStats::EventType>>& Get();
-};
-
-template <>
-struct Engine::EnumNames<Gameplay::Events::EventStats::EventStage> {
-    static const std::vector<std::pair<std::string, Gameplay::Events::EventStats::EventStage>>& Get();
-};

@@ -8,10 +8,6 @@ ENGINE_REGISTER_TYPE(Engine::Component, Gameplay::Characters::Control::TargetPoi
 
 namespace Gameplay::Characters::Control {
 
-std::string ToString(TargetPointType value) {
-    return Engine::EnumName(value);
-}
-
 glm::vec3 TargetPoint::Positon() const {
     return gameObject().transform().Position();
 }
@@ -21,20 +17,3 @@ void TargetPoint::Fields(Engine::FieldVisitor& f) {
 }
 
 }  // namespace Gameplay::Characters::Control
-
-const std::vector<std::pair<std::string, Gameplay::Characters::Control::TargetPointType>>&
-Engine::EnumNames<Gameplay::Characters::Control::TargetPointType>::Get() {
-    using Gameplay::Characters::Control::TargetPointType;
-    static const std::vector<std::pair<std::string, TargetPointType>> names = {
-        {"HostCarPoint", TargetPointType::HostCarPoint},
-        {"InitialGuest", TargetPointType::InitialGuest},
-        {"BrideStandingPoint", TargetPointType::BrideStandingPoint},
-        {"GroomStandingPoint", TargetPointType::GroomStandingPoint},
-        {"CharacterSpawningPoint", TargetPointType::CharacterSpawningPoint},
-        {"Center", TargetPointType::Center},
-        {"DoorPosition", TargetPointType::DoorPosition},
-        {"EntertainmentGuyPoint", TargetPointType::EntertainmentGuyPoint},
-        {"StrangerPoint", TargetPointType::StrangerPoint},
-    };
-    return names;
-}

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 namespace Gameplay::Characters::Control {
 
 // What a level's target point is for: where characters arrive, stand, spawn or gather.
-enum class TargetPointType {
-    HostCarPoint = 0,
-    InitialGuest = 1,
-    BrideStandingPoint = 2,
-    GroomStandingPoint = 3,
-    CharacterSpawningPoint = 4,
-    Center = 5,
-    DoorPosition = 6,
-    EntertainmentGuyPoint = 7,
-    StrangerPoint = 8,
-};
-
-std::string ToString(TargetPointType value);
+#define GAMEPLAY_TARGET_POINT_TYPES(X) \
+    X(HostCarPoint, 0)                 \
+    X(InitialGuest, 1)                 \
+    X(BrideStandingPoint, 2)           \
+    X(GroomStandingPoint, 3)           \
+    X(CharacterSpawningPoint, 4)       \
+    X(Center, 5)                       \
+    X(DoorPosition, 6)                 \
+    X(EntertainmentGuyPoint, 7)        \
+    X(StrangerPoint, 8)
+ENGINE_NAMED_ENUM(TargetPointType, GAMEPLAY_TARGET_POINT_TYPES);
 
 }  // namespace Gameplay::Characters::Control
-
-template <>
-struct Engine::EnumNames<Gameplay::Characters::Control::TargetPointType> {
-    static const std::vector<std::pair<std::string, Gameplay::Characters::Control::TargetPointType>>& Get();
-};

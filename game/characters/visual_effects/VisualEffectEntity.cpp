@@ -1,5 +1,6 @@
 #include "game/characters/visual_effects/VisualEffectEntity.h"
 
+#include "engine/content/Fields.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/GameObject.h"

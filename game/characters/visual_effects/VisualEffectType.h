@@ -1,31 +1,19 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/content/Fields.h"
+#include "engine/content/EnumNames.h"
 
 namespace Gameplay::Characters::VisualEffects {
 
 // The particle effects a character can show.
-enum class VisualEffectType {
-    Appearing = 0,
-    Flash = 1,
-    Sleeping = 2,
-    FightingBubble = 3,
-    SpeakingBubble = 4,
-    Firework = 5,
-    Focus = 6,
-    UpgradingCharacter = 7,
-};
-
-std::string ToString(VisualEffectType value);
+#define GAMEPLAY_VISUAL_EFFECT_TYPES(X) \
+    X(Appearing, 0)                     \
+    X(Flash, 1)                         \
+    X(Sleeping, 2)                      \
+    X(FightingBubble, 3)                \
+    X(SpeakingBubble, 4)                \
+    X(Firework, 5)                      \
+    X(Focus, 6)                         \
+    X(UpgradingCharacter, 7)
+ENGINE_NAMED_ENUM(VisualEffectType, GAMEPLAY_VISUAL_EFFECT_TYPES);
 
 }  // namespace Gameplay::Characters::VisualEffects
-
-template <>
-struct Engine::EnumNames<Gameplay::Characters::VisualEffects::VisualEffectType> {
-    static const std::vector<std::pair<std::string, Gameplay::Characters::VisualEffects::VisualEffectType>>&
-    Get();
-};

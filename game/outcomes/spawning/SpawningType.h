@@ -1,28 +1,17 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 
 namespace Gameplay::Outcomes::Spawning {
 
 // The kinds of decor item a level's spawner shows; Arca is the wedding arch.
-enum class SpawningType {
-    Flowers = 0,
-    Chairs = 1,
-    Tables = 2,
-    Arca = 3,
-    Cake = 4,
-    CentralDecor = 5,
-};
-
-std::string ToString(SpawningType value);
+#define GAMEPLAY_SPAWNING_TYPES(X) \
+    X(Flowers, 0)                  \
+    X(Chairs, 1)                   \
+    X(Tables, 2)                   \
+    X(Arca, 3)                     \
+    X(Cake, 4)                     \
+    X(CentralDecor, 5)
+ENGINE_NAMED_ENUM(SpawningType, GAMEPLAY_SPAWNING_TYPES);
 
 }  // namespace Gameplay::Outcomes::Spawning
-
-template <>
-struct Engine::EnumNames<Gameplay::Outcomes::Spawning::SpawningType> {
-    static const std::vector<std::pair<std::string, Gameplay::Outcomes::Spawning::SpawningType>>& Get();
-};

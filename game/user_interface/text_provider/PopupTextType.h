@@ -1,28 +1,16 @@
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "engine/content/EnumNames.h"
 
 namespace Gameplay::UserInterface::TextProvider {
 
 // The kinds of fixed popup labels, each filled from the label text table when its popup opens.
-enum class PopupTextType {
-    CompleteEventDescripion = 0,
-    FailedEventDescripion = 1,
-    CompleteEventReward = 2,
-    CautionEventTitle = 3,
-    CautionEventDescription = 4,
-};
-
-std::string ToString(PopupTextType value);
+#define GAMEPLAY_POPUP_TEXT_TYPES(X) \
+    X(CompleteEventDescripion, 0)    \
+    X(FailedEventDescripion, 1)      \
+    X(CompleteEventReward, 2)        \
+    X(CautionEventTitle, 3)          \
+    X(CautionEventDescription, 4)
+ENGINE_NAMED_ENUM(PopupTextType, GAMEPLAY_POPUP_TEXT_TYPES);
 
 }  // namespace Gameplay::UserInterface::TextProvider
-
-template <>
-struct Engine::EnumNames<Gameplay::UserInterface::TextProvider::PopupTextType> {
-    static const std::vector<std::pair<std::string, Gameplay::UserInterface::TextProvider::PopupTextType>>&
-    Get();
-};

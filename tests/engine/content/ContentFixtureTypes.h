@@ -15,7 +15,11 @@
 // "Fixture" so that they never clash with the game's own types, which the test executable links too.
 namespace Testing::Content {
 
-enum class FixtureKind { First = 0, Second = 1, Third = 5 };
+#define TESTING_FIXTURE_KINDS(X) \
+    X(First, 0)                  \
+    X(Second, 1)                 \
+    X(Third, 5)
+ENGINE_NAMED_ENUM(FixtureKind, TESTING_FIXTURE_KINDS);
 
 struct FixtureRow {
     std::string name = "row";
@@ -106,11 +110,3 @@ struct FixtureLabel : Engine::Component {
 std::string FixtureContent(const std::string& name);
 
 }  // namespace Testing::Content
-
-template <>
-struct Engine::EnumNames<Testing::Content::FixtureKind> {
-    static std::vector<std::pair<std::string, Testing::Content::FixtureKind>> Get() {
-        using K = Testing::Content::FixtureKind;
-        return {{"First", K::First}, {"Second", K::Second}, {"Third", K::Third}};
-    }
-};

@@ -15,16 +15,10 @@
 
 namespace Fixture {
 
-enum class Slot { A, B, C };
+#define FIXTURE_SLOTS(X) X(A, 0) X(B, 1) X(C, 2)
+ENGINE_NAMED_ENUM(Slot, FIXTURE_SLOTS);
 
 }  // namespace Fixture
-
-template <>
-struct Engine::EnumNames<Fixture::Slot> {
-    static std::vector<std::pair<std::string, Fixture::Slot>> Get() {
-        return {{"A", Fixture::Slot::A}, {"B", Fixture::Slot::B}, {"C", Fixture::Slot::C}};
-    }
-};
 
 namespace {
 

@@ -37,7 +37,7 @@ void addEffect(Engine::GameObject& player, const std::string& type) {
     particles.duration = 1.0f;
     auto& entity = effect.AddComponent<VisualEffects::VisualEffectEntity>();
     FakeFields fields;
-    for (const auto& [name, value] : Engine::EnumNames<VisualEffects::VisualEffectType>::Get())
+    for (const auto& [value, name] : Engine::EnumEntries<VisualEffects::VisualEffectType>())
         if (name == type) fields.values["VisualEffectType"] = static_cast<int>(value);
     entity.Fields(fields);
 }

@@ -63,7 +63,7 @@ TEST_F(GameStaticData, TheShippedRootAssetReachesEverySubAssetWithNothingLogged)
     EXPECT_NE(popups.HappinessRatioVisualConfig(), nullptr);
     EXPECT_NE(popups.RewardButtonDataProvider().GetConfig(RewardButtonType::FailWithContinue), nullptr);
     ASSERT_NE(popups.LocalizedTextProvider(), nullptr);
-    for (const auto& [name, type] : Engine::EnumNames<PopupTextType>::Get())
+    for (const auto& [type, name] : Engine::EnumEntries<PopupTextType>())
         EXPECT_NE(popups.LocalizedTextProvider()->GetText(type), "") << name;
 
     // The level service needs a wedding to play from the first level on.
