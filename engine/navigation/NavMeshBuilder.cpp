@@ -51,7 +51,9 @@ std::vector<unsigned char> BuildNavMeshData(const NavMeshGeometry& geometry,
     cfg.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / cfg.ch));
     cfg.walkableClimb = static_cast<int>(std::floor(settings.agentMaxClimb / cfg.ch));
     cfg.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / cfg.cs));
-    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    // Border edges stay as long as the contour makes them: splitting them only adds polygons (an open floor
+    // would be nine instead of one), and every polygon on a walk's way is work for its agent each frame.
+    cfg.maxEdgeLen = 0;
     cfg.maxSimplificationError = 1.3f;
     cfg.minRegionArea = 8 * 8;
     cfg.mergeRegionArea = 20 * 20;

@@ -17,7 +17,7 @@ namespace Engine::NavMeshCache {
 namespace {
 
 // Bump when the build changes what it makes of the same input.
-constexpr std::uint32_t BuildVersion = 1;
+constexpr std::uint32_t BuildVersion = 2;
 constexpr char Magic[4] = {'N', 'M', 'C', '1'};
 
 std::string s_directory;
