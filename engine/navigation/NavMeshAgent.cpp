@@ -33,6 +33,8 @@ constexpr float StallProgress = 0.05f;
 constexpr float StallSeconds = 2.0f;
 // Below this speed an agent keeps its heading.
 constexpr float TurningSpeed = 0.1f;
+// A heading this close (degrees) to where the agent walks is kept as it is.
+constexpr float SameHeading = 0.01f;
 // Moving the object by more than this from code puts the agent there.
 constexpr float MovedFromCode = 1e-3f;
 
@@ -260,17 +262,30 @@ void NavMeshAgent::AfterStep(float deltaTime) {
         }
     }
 
-    transform().SetPosition(toVec(ag->npos));
-    m_written = transform().Position();
+    m_written = toVec(ag->npos);
+    transform().SetPosition(m_written);
     const glm::vec3 v = toVec(ag->vel);
-    if (updateRotation && hasPath() && std::hypot(v.x, v.z) > TurningSpeed) {
-        const glm::vec3 forward = transform().Forward();
-        const float current = glm::degrees(std::atan2(forward.x, forward.z));
-        const float wanted = glm::degrees(std::atan2(v.x, v.z));
-        const float turn = std::max(angularSpeed, 0.0f) * deltaTime;
-        const float yaw = current + std::clamp(wrapDegrees(wanted - current), -turn, turn);
-        transform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    if (updateRotation && hasPath() && std::hypot(v.x, v.z) > TurningSpeed) turnToward(v, deltaTime);
+}
+
+void NavMeshAgent::turnToward(const glm::vec3& velocity, float deltaTime) {
+    // The heading this agent gave its object last holds while nobody else has turned the object since.
+    const glm::quat rotation = transform().Rotation();
+    const bool ours = m_headingSet && rotation == m_turnedTo;
+    float current = m_heading;
+    if (!ours) {
+        const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        current = glm::degrees(std::atan2(forward.x, forward.z));
     }
+    const float wanted = glm::degrees(std::atan2(velocity.x, velocity.z));
+    const float change = wrapDegrees(wanted - current);
+    if (ours && std::abs(change) < SameHeading) return;
+    const float turn = std::max(angularSpeed, 0.0f) * deltaTime;
+    const float yaw = current + std::clamp(change, -turn, turn);
+    transform().SetRotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0.0f, 1.0f, 0.0f)));
+    m_turnedTo = transform().Rotation();
+    m_heading = wrapDegrees(yaw);
+    m_headingSet = true;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/navigation/CrowdParameters.h"
@@ -68,11 +69,16 @@ class NavMeshAgent final : public Component {
     void pushParameters();
     void stop(bool snapToEnd);
     float pathLength() const;
+    void turnToward(const glm::vec3& velocity, float deltaTime);
 
     int m_crowdIndex = -1;
     bool m_registered = false;
     glm::vec3 m_destination{0.0f};
     glm::vec3 m_written{0.0f};
+    // The world rotation the agent last gave its object, and its heading in degrees.
+    glm::quat m_turnedTo{1.0f, 0.0f, 0.0f, 0.0f};
+    float m_heading = 0.0f;
+    bool m_headingSet = false;
     float m_bestRemaining = 0.0f;
     float m_stalled = 0.0f;
     bool m_walkStalled = false;

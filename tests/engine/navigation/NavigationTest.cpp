@@ -3,6 +3,7 @@
 #include <DetourCrowd.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -162,6 +163,12 @@ TEST_F(NavigationTest, EnablingSnapsTheAgentOntoTheMeshAndTurnsItWhereItWalks) {
     RunSeconds(1.0);
     const glm::vec3 forward = agent.transform().Forward();
     EXPECT_NEAR(forward.x, 1.0f, 0.05f);
+    // Turned away from code mid-walk, it turns back toward its way at its own angular speed.
+    agent.transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
+    RunFrames(1);
+    EXPECT_LT(agent.transform().Forward().x, -0.9f);
+    RunSeconds(0.5);
+    EXPECT_NEAR(agent.transform().Forward().x, 1.0f, 0.05f);
 
     // Off, the agent leaves its object alone and keeps its settings.
     agent.SetEnabled(false);
