@@ -66,6 +66,16 @@ bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, flo
     return true;
 }
 
+bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear) {
+    const bool avoid = quality != ObstacleAvoidance::None && somethingNear;
+    const bool avoiding = (params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+    if (avoid == avoiding) return false;
+    params.updateFlags =
+        static_cast<unsigned char>(avoid ? params.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE
+                                         : params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+    return true;
+}
+
 }  // namespace CrowdParameters
 
 }  // namespace Engine

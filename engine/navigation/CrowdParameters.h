@@ -42,6 +42,12 @@ constexpr float ClosingRadii = 3.0f;
 // that changed them.
 bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius);
 
+// Whether an agent samples its way around the others now: only while the crowd found another agent or a
+// wall within its neighbour range at its last step. With nothing near it walks straight at its path's next
+// corner, which is all that sampling would find there. `params` changed to say so; true when that changed
+// them. An agent of quality `None` never samples.
+bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear);
+
 }  // namespace CrowdParameters
 
 }  // namespace Engine

@@ -239,8 +239,11 @@ void NavMeshAgent::BeforeStep() {
     }
     pushParameters();
     dtCrowd* crowd = NavWorld::Instance().Crowd();
-    dtCrowdAgentParams params = crowd->getAgent(m_crowdIndex)->params;
-    if (CrowdParameters::KeepDistance(params, hasPath(), m_remaining, radius))
+    const dtCrowdAgent* ag = crowd->getAgent(m_crowdIndex);
+    dtCrowdAgentParams params = ag->params;
+    const bool somethingNear = ag->nneis > 0 || ag->boundary.getSegmentCount() > 0;
+    const bool kept = CrowdParameters::KeepDistance(params, hasPath(), m_remaining, radius);
+    if (CrowdParameters::AvoidNow(params, obstacleAvoidance, somethingNear) || kept)
         crowd->updateAgentParameters(m_crowdIndex, &params);
 }
 

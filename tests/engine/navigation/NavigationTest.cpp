@@ -127,11 +127,13 @@ INSTANTIATE_TEST_SUITE_P(Qualities, CrossingPathsTest,
                          [](const auto& quality) { return Engine::EnumName(quality.param); });
 
 // The crowd hears an agent's quality when it joins and when the quality changes, each with its own
-// sampling: finer qualities sample more.
+// sampling: finer qualities sample more. (A neighbour stands beside it, so that it has something to avoid.)
 TEST_F(NavigationTest, EachAvoidanceQualityReachesTheCrowdWithItsOwnSampling) {
     Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
+    AddAgent("Neighbour", glm::vec3(-9.0f, 0.0f, -10.0f));
     agent.obstacleAvoidance = Engine::ObstacleAvoidance::None;
     scene->Start();
+    RunFrames(1);  // the crowd finds the neighbour
     dtCrowd& crowd = *Engine::NavWorld::Instance().Crowd();
     auto params = [&] { return crowd.getAgent(0)->params; };
     ASSERT_TRUE(crowd.getAgent(0)->active);
@@ -151,6 +153,31 @@ TEST_F(NavigationTest, EachAvoidanceQualityReachesTheCrowdWithItsOwnSampling) {
         EXPECT_GT(these, samples);
         samples = these;
     }
+}
+
+// An agent samples its way round only while another agent or a wall is within its neighbour range; alone
+// in the open it has nothing to sample for, and at quality None it never samples.
+TEST_F(NavigationTest, AnAgentSamplesOnlyWhileSomeoneOrAWallIsNear) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
+    Engine::NavMeshAgent& other = AddAgent("Other", glm::vec3(10.0f, 0.0f, 10.0f));
+    scene->Start();
+    dtCrowd& crowd = *Engine::NavWorld::Instance().Crowd();
+    auto samples = [&] { return (crowd.getAgent(0)->params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0; };
+
+    RunFrames(2);
+    EXPECT_FALSE(samples()) << "alone in the open";
+    other.Warp(glm::vec3(-9.0f, 0.0f, -10.0f));
+    RunFrames(2);
+    EXPECT_TRUE(samples()) << "someone beside it";
+    other.Warp(glm::vec3(10.0f, 0.0f, 10.0f));
+    RunFrames(2);
+    EXPECT_FALSE(samples()) << "alone again";
+    agent.Warp(glm::vec3(-3.5f, 0.0f, -3.5f));
+    RunFrames(2);
+    EXPECT_TRUE(samples()) << "by the block";
+    agent.obstacleAvoidance = Engine::ObstacleAvoidance::None;
+    RunFrames(2);
+    EXPECT_FALSE(samples()) << "quality None";
 }
 
 TEST_F(NavigationTest, EnablingSnapsTheAgentOntoTheMeshAndTurnsItWhereItWalks) {
