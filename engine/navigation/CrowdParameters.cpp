@@ -76,6 +76,15 @@ bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool someth
     return true;
 }
 
+bool ShortcutNow(dtCrowdAgentParams& params, bool endInSight) {
+    const bool look = !endInSight;
+    const bool looking = (params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
+    if (look == looking) return false;
+    params.updateFlags = static_cast<unsigned char>(look ? params.updateFlags | DT_CROWD_OPTIMIZE_VIS
+                                                         : params.updateFlags & ~DT_CROWD_OPTIMIZE_VIS);
+    return true;
+}
+
 }  // namespace CrowdParameters
 
 }  // namespace Engine

@@ -47,6 +47,10 @@ bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, flo
 // corner, which is all that sampling would find there. `params` changed to say so; true when that changed
 // them. An agent of quality `None` never samples.
 bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear);
+// Whether an agent looks for a shortcut past its path's next corner now: not while that corner is its
+// walk's end. On the last straight the way there is one line through the very polygons of the path, so
+// a shortcut cannot exist. `params` changed to say so; true when that changed them.
+bool ShortcutNow(dtCrowdAgentParams& params, bool endInSight);
 
 }  // namespace CrowdParameters
 

@@ -242,8 +242,10 @@ void NavMeshAgent::BeforeStep() {
     const dtCrowdAgent* ag = crowd->getAgent(m_crowdIndex);
     dtCrowdAgentParams params = ag->params;
     const bool somethingNear = ag->nneis > 0 || ag->boundary.getSegmentCount() > 0;
+    const bool endInSight = ag->ncorners > 0 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) != 0;
     const bool kept = CrowdParameters::KeepDistance(params, hasPath(), m_remaining, radius);
-    if (CrowdParameters::AvoidNow(params, obstacleAvoidance, somethingNear) || kept)
+    const bool avoided = CrowdParameters::AvoidNow(params, obstacleAvoidance, somethingNear);
+    if (CrowdParameters::ShortcutNow(params, endInSight) || avoided || kept)
         crowd->updateAgentParameters(m_crowdIndex, &params);
 }
 

@@ -180,6 +180,32 @@ TEST_F(NavigationTest, AnAgentSamplesOnlyWhileSomeoneOrAWallIsNear) {
     EXPECT_FALSE(samples()) << "quality None";
 }
 
+// An agent looks for a shortcut past its next corner while the block stands between it and its walk's
+// end, not once the end is in sight, and again when a new walk takes it round the block.
+TEST_F(NavigationTest, AnAgentLooksForShortcutsUntilTheEndOfItsWalkIsInSight) {
+    Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(0.0f, 0.0f, -8.0f));
+    scene->Start();
+    dtCrowd& crowd = *Engine::NavWorld::Instance().Crowd();
+    auto looks = [&] { return (crowd.getAgent(0)->params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0; };
+    auto endInSight = [&] {
+        const dtCrowdAgent* ag = crowd.getAgent(0);
+        return ag->ncorners > 0 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) != 0;
+    };
+
+    agent.SetDestination(glm::vec3(0.0f, 0.0f, 8.0f));
+    RunFrames(2);
+    EXPECT_TRUE(looks()) << "the block between";
+    for (int frame = 0; frame < 600 && !endInSight(); ++frame) RunFrames(1);
+    ASSERT_TRUE(endInSight());
+    RunFrames(1);
+    EXPECT_FALSE(looks()) << "the end in sight";
+    agent.SetDestination(glm::vec3(0.0f, 0.0f, -8.0f));
+    RunFrames(3);
+    EXPECT_TRUE(looks()) << "back round the block";
+    WalkUntilStopped({&agent}, 15.0);
+    EXPECT_NEAR(glm::distance(agent.transform().Position(), glm::vec3(0.0f, 0.0f, -8.0f)), 0.0f, 0.01f);
+}
+
 TEST_F(NavigationTest, EnablingSnapsTheAgentOntoTheMeshAndTurnsItWhereItWalks) {
     Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(5.0f, 1.5f, -5.0f));
     agent.angularSpeed = 720.0f;
