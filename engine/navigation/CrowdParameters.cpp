@@ -20,6 +20,15 @@ struct Sampling {
 };
 // Adaptive sampling per quality (None has its set too, though no agent of that quality samples).
 constexpr Sampling Qualities[] = {{5, 1, 1}, {5, 2, 1}, {5, 2, 2}, {7, 2, 3}};
+
+// Turns one of the agent's update flags on or off; true when that changed it.
+bool setFlag(dtCrowdAgentParams& params, int flag, bool on) {
+    const auto flags =
+        static_cast<unsigned char>(on ? params.updateFlags | flag : params.updateFlags & ~flag);
+    if (flags == params.updateFlags) return false;
+    params.updateFlags = flags;
+    return true;
+}
 }  // namespace
 
 void ConfigureAvoidance(dtCrowd& crowd) {
@@ -58,31 +67,16 @@ dtCrowdAgentParams ForAgent(const NavMeshAgent& agent) {
 }
 
 bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius) {
-    const bool keep = !walking || remaining >= ClosingRadii * std::max(radius, 0.0f);
-    const bool kept = (params.updateFlags & DT_CROWD_SEPARATION) != 0;
-    if (keep == kept) return false;
-    params.updateFlags = static_cast<unsigned char>(keep ? params.updateFlags | DT_CROWD_SEPARATION
-                                                         : params.updateFlags & ~DT_CROWD_SEPARATION);
-    return true;
+    return setFlag(params, DT_CROWD_SEPARATION,
+                   !walking || remaining >= ClosingRadii * std::max(radius, 0.0f));
 }
 
 bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear) {
-    const bool avoid = quality != ObstacleAvoidance::None && somethingNear;
-    const bool avoiding = (params.updateFlags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
-    if (avoid == avoiding) return false;
-    params.updateFlags =
-        static_cast<unsigned char>(avoid ? params.updateFlags | DT_CROWD_OBSTACLE_AVOIDANCE
-                                         : params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
-    return true;
+    return setFlag(params, DT_CROWD_OBSTACLE_AVOIDANCE, quality != ObstacleAvoidance::None && somethingNear);
 }
 
 bool ShortcutNow(dtCrowdAgentParams& params, bool endInSight) {
-    const bool look = !endInSight;
-    const bool looking = (params.updateFlags & DT_CROWD_OPTIMIZE_VIS) != 0;
-    if (look == looking) return false;
-    params.updateFlags = static_cast<unsigned char>(look ? params.updateFlags | DT_CROWD_OPTIMIZE_VIS
-                                                         : params.updateFlags & ~DT_CROWD_OPTIMIZE_VIS);
-    return true;
+    return setFlag(params, DT_CROWD_OPTIMIZE_VIS, !endInSight);
 }
 
 }  // namespace CrowdParameters
