@@ -392,6 +392,21 @@ TEST_F(LevelLoopTest, CoinsCutOffByAResetDoNotPayIntoTheNextLevel) {
     EXPECT_EQ(Budget(), 140);
 }
 
+// A level that starts at a budget of 0 cautions before its first event, and so does the same level played
+// again after a reset: the reset forgets that the budget was already cautioned about.
+TEST_F(LevelLoopTest, ALevelReplayedAfterAResetCautionsAgainAboutABudgetAtZero) {
+    Start(OutcomeJson("Fine", 0) + "," + EventJson("E1", R"("Fine")"), "", LevelJson(1, 5, 0), R"("E1")");
+    RunSeconds(2.0);
+    ASSERT_EQ(Only("popup CautionPopup open").size(), 1u);
+    auto* entry = scene->FindObjectOfType<Quillon::Infrastructure::EntryPoint>();
+    entry->GetGame()->StateMachine().Enter<Quillon::Infrastructure::States::ResetState>();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheStartPopup());
+    RunSeconds(2.0);
+    EXPECT_EQ(Only("popup CautionPopup open").size(), 2u);
+    EXPECT_TRUE(Shown(kPopups + "CautionPopup"));
+    EXPECT_TRUE(Only("event").empty());
+}
+
 // Loading the level again while it plays (no reset between) subscribes it once still: a completed answer
 // is heard once, so one next event follows it, not two.
 TEST_F(LevelLoopTest, ALevelLoadedTwiceHearsEachCompletionOnce) {
