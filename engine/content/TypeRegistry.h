@@ -23,9 +23,15 @@ class TypeRegistry {
         if (!table.emplace(name, std::move(factory)).second) duplicates().push_back(name);
         return true;
     }
+    // A base that says how its types are made (a static Make<T>, as Component does) has them made so.
     template <class T>
     static bool Register() {
-        return Register(ShortTypeName(typeid(T)), [] { return std::make_unique<T>(); });
+        return Register(ShortTypeName(typeid(T)), []() -> std::unique_ptr<Base> {
+            if constexpr (requires { Base::template Make<T>(); })
+                return Base::template Make<T>();
+            else
+                return std::make_unique<T>();
+        });
     }
     static std::unique_ptr<Base> Create(const std::string& name) {
         auto& table = factories();

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+std::uint64_t Component::s_routineHolders = 1;
+
 Component::Component() = default;
 Component::~Component() = default;
 
@@ -40,7 +42,10 @@ void Component::RefreshActivity() {
 
 int Component::StartCoroutine(Routine routine) {
     if (!m_effectivelyEnabled) return 0;
-    if (!m_routines) m_routines = std::make_unique<RoutineSet>();
+    if (!m_routines) {
+        m_routines = std::make_unique<RoutineSet>();
+        ++s_routineHolders;
+    }
     return m_routines->Start(std::move(routine));
 }
 

@@ -18,10 +18,11 @@ float safeDivide(float a, float b) {
 }  // namespace
 
 std::uint64_t GameObject::s_hierarchyVersion = 1;
+std::uint64_t GameObject::s_shapeVersion = 1;
 
 GameObject::GameObject(std::string name) : m_name(std::move(name)) {}
 GameObject::~GameObject() {
-    ++s_hierarchyVersion;
+    NoteShapeChange();
 }
 
 void GameObject::updateHierarchyActivity() {
@@ -65,7 +66,7 @@ std::string GameObject::Path() const {
 
 GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
-    ++s_hierarchyVersion;
+    NoteShapeChange();
     child->m_parent = this;
     m_children.push_back(std::move(child));
     // A tree shares one scene: one that already has this one's (none, while content is being built) keeps it.
@@ -95,7 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         self = m_scene->DetachRoot(*this);
     }
     if (!self) return;  // a free object that nobody owns cannot be moved
-    ++s_hierarchyVersion;
+    NoteShapeChange();
     m_parent = nullptr;
     updateHierarchyActivity();
     Scene* scene = m_scene;
@@ -150,7 +151,7 @@ void GameObject::RefreshActivity() {
 void GameObject::addComponent(std::unique_ptr<Component> component) {
     component->Attach(*this);
     m_lookups.clear();
-    ++s_hierarchyVersion;
+    NoteShapeChange();
     Component& ref = *component;
     m_components.push_back(std::move(component));
     if (m_scene && m_scene->Started()) ref.RefreshActivity();

@@ -54,7 +54,7 @@ class GameObject {
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        auto component = Component::Make<T>(std::forward<Args>(args)...);
         T& ref = *component;
         addComponent(std::move(component));
         return ref;
@@ -123,6 +123,14 @@ class GameObject {
     // switched on or off, or is destroyed: what is worked out from the shape of the tree (lists of
     // components below an object, sizes that follow parents) may be kept while it stays the same.
     static std::uint64_t HierarchyVersion() { return s_hierarchyVersion; }
+    // The same, except that switching objects on or off leaves it: it changes whenever any object gains a
+    // component, a child or a parent (a scene root included), or is destroyed.
+    static std::uint64_t ShapeVersion() { return s_shapeVersion; }
+    // Scene plumbing: the scene's roots changed.
+    static void NoteShapeChange() {
+        ++s_hierarchyVersion;
+        ++s_shapeVersion;
+    }
 
     // Scene plumbing.
     Scene* GetScene() const;
@@ -151,6 +159,7 @@ class GameObject {
     };
 
     static std::uint64_t s_hierarchyVersion;
+    static std::uint64_t s_shapeVersion;
 
     std::string m_name;
     int m_layer = 0;

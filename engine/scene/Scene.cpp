@@ -12,16 +12,6 @@ void validate(GameObject& object) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) validate(object.Child(i));
 }
 
-template <class F>
-void walkActive(GameObject& object, F&& f) {
-    if (!object.ActiveSelf()) return;
-    for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Component& c = *object.Components()[i];
-        if (c.IsActiveAndEnabled()) f(c);
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) walkActive(object.Child(i), f);
-}
-
 void setScene(GameObject& object, Scene* scene) {
     object.SetScene(scene);
     for (auto& child : object.Children()) setScene(*child, scene);
@@ -53,6 +43,7 @@ GameObject& Scene::CreateRoot(std::string name) {
 GameObject& Scene::AddRoot(std::unique_ptr<GameObject> object) {
     GameObject& ref = *object;
     m_roots.push_back(std::move(object));
+    GameObject::NoteShapeChange();
     setScene(ref, this);
     ref.RefreshActivity();
     return ref;
@@ -63,6 +54,7 @@ std::unique_ptr<GameObject> Scene::DetachRoot(GameObject& object) {
     if (it == m_roots.end()) return nullptr;
     auto owned = std::move(*it);
     m_roots.erase(it);
+    GameObject::NoteShapeChange();
     return owned;
 }
 
@@ -75,18 +67,15 @@ void Scene::Start() {
 }
 
 void Scene::Update() {
-    for (std::size_t i = 0; i < m_roots.size(); ++i)
-        walkActive(*m_roots[i], [](Component& c) { c.Update(); });
+    m_update.Run(m_roots);
 }
 
 void Scene::FixedUpdate() {
-    for (std::size_t i = 0; i < m_roots.size(); ++i)
-        walkActive(*m_roots[i], [](Component& c) { c.FixedUpdate(); });
+    m_fixedUpdate.Run(m_roots);
 }
 
 void Scene::ResumeRoutines() {
-    for (std::size_t i = 0; i < m_roots.size(); ++i)
-        walkActive(*m_roots[i], [](Component& c) { c.ResumeRoutines(); });
+    m_resumeRoutines.Run(m_roots);
 }
 
 GameObject* Scene::Find(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentWalk.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -12,7 +13,8 @@ namespace Engine {
 // happens before Start: objects added then get no calls until Start runs every OnValidate, then wakes and
 // enables what is active. Objects added to a started scene wake at once when active. Update and
 // FixedUpdate walk the tree in child order; an object switched on mid-walk is reached only if the walk
-// has not passed it. Stop (or destruction) disables every component while every object still exists.
+// has not passed it. Each walk calls only the components that take its call (see ComponentWalk). Stop (or
+// destruction) disables every component while every object still exists.
 class Scene {
   public:
     Scene();
@@ -62,6 +64,9 @@ class Scene {
 
   private:
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    ComponentWalk m_update{ComponentWalk::Call::Update};
+    ComponentWalk m_fixedUpdate{ComponentWalk::Call::FixedUpdate};
+    ComponentWalk m_resumeRoutines{ComponentWalk::Call::ResumeRoutines};
     bool m_started = false;
     bool m_stopping = false;
 };

@@ -101,7 +101,7 @@ class TargetGrid {
     explicit TargetGrid(std::vector<Target> targets) : m_targets(std::move(targets)) {
         // About two targets to a cell when they are spread out.
         m_side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(m_targets.size()) / 2.0)), 4, 128);
-        m_cells.resize(static_cast<std::size_t>(m_side * m_side));
+        m_cells.resize(static_cast<std::size_t>(m_side) * static_cast<std::size_t>(m_side));
         std::vector<Rect> rects;
         rects.reserve(m_targets.size());
         bool any = false;
@@ -131,19 +131,23 @@ class TargetGrid {
             const int x0 = cell(r.x, 0), x1 = cell(r.x + r.width, 0);
             const int y0 = cell(r.y, 1), y1 = cell(r.y + r.height, 1);
             for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) m_cells[static_cast<std::size_t>(y * m_side + x)].push_back(i);
+                for (int x = x0; x <= x1; ++x) m_cells[index(x, y)].push_back(i);
         }
     }
 
     // The topmost target whose drawn rectangle holds the point, or null.
     const Target* TopmostAt(glm::vec2 point) const {
         if (!std::isfinite(point.x) || !std::isfinite(point.y)) return nullptr;
-        for (std::size_t i : m_cells[static_cast<std::size_t>(cell(point.y, 1) * m_side + cell(point.x, 0))])
+        for (std::size_t i : m_cells[index(cell(point.x, 0), cell(point.y, 1))])
             if (m_targets[i].rect->ContainsScreenPoint(point)) return &m_targets[i];
         return nullptr;
     }
 
   private:
+    // The cell at column x, row y; both lie in [0, m_side).
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_side) + static_cast<std::size_t>(x);
+    }
     int cell(float value, int axis) const {
         const float span = m_hi[axis] - m_lo[axis];
         if (!(span > 0.0f)) return 0;
