@@ -135,7 +135,10 @@ void Occasion::ClearEvents() {
 }
 
 void Occasion::FillEvents() {
-    _debugEvents = _pool.DebugEvents();
+    // An entry that names no event (null, or an id the loader did not find and said so) is left out, as
+    // in the event list: served, it would end the occasion at once and complete the level unplayed.
+    for (Event* event : _pool.DebugEvents())
+        if (event) _debugEvents.push_back(event);
     for (Event* event : _pool.EventProvider().Events()) {
         if (!event) continue;
         if (event->Stats().Type() == EventStats::EventType::Core)

@@ -77,10 +77,12 @@ class OccasionFixture : public EngineTest {
         events.push_back(std::move(event));
     }
 
-    // Defines the events and lists those in `listed` in the pool, `debug` as its debug list.
+    // Defines the events and lists those in `listed` in the pool, `debug` as its debug list (a "null"
+    // entry names no event).
     void MakePool(const std::vector<std::string>& listed, const std::vector<std::string>& debug = {}) {
         std::string json = R"({"debugEvents": [)";
-        for (std::size_t i = 0; i < debug.size(); ++i) json += (i ? ",\"" : "\"") + debug[i] + "\"";
+        for (std::size_t i = 0; i < debug.size(); ++i)
+            json += (i ? "," : "") + (debug[i] == "null" ? debug[i] : "\"" + debug[i] + "\"");
         json += R"(], "nodeToEventConverter": {"events": [)";
         for (std::size_t i = 0; i < listed.size(); ++i) json += (i ? ",\"" : "\"") + listed[i] + "\"";
         json += "]}}";
