@@ -66,6 +66,7 @@ Engine::WindowOptions windowOptions(const Options& options) {
     window.height = options.windowHeight;
     window.samples = options.samples;
     window.safeAreaInsets = safeAreaInsets();
+    window.keepFrames = !options.screenshots.empty();
     return window;
 }
 

@@ -41,11 +41,14 @@ bool FrameTarget::make(Buffers& buffers, glm::ivec2 size, int samples, bool with
 }
 
 bool FrameTarget::Resize(glm::ivec2 size, int samples) {
-    if (size == m_size && samples == m_askedSamples && m_resolved.framebuffer) return true;
+    if (size == m_size && samples == m_askedSamples && (m_direct || m_resolved.framebuffer)) return true;
     release(m_multisampled);
     release(m_resolved);
+    m_kept.clear();
     m_size = glm::max(size, glm::ivec2(1));
     m_samples = m_askedSamples = samples;
+    m_direct = samples <= 1 && m_windowHasDepth;
+    if (m_direct) return true;
     if (samples > 1 && !make(m_multisampled, m_size, samples, true)) {
         Log::Error("Multisampling is not available; drawing without it");
         m_samples = 0;
@@ -59,12 +62,17 @@ bool FrameTarget::Resize(glm::ivec2 size, int samples) {
 }
 
 void FrameTarget::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      m_multisampled.framebuffer ? m_multisampled.framebuffer : m_resolved.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_direct                     ? 0
+                                      : m_multisampled.framebuffer ? m_multisampled.framebuffer
+                                                                   : m_resolved.framebuffer);
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
-void FrameTarget::Finish() const {
+void FrameTarget::Finish() {
+    if (m_direct) {
+        if (m_keepFrames) m_kept = readFramebuffer(0);
+        return;
+    }
     // One copy a frame: the multisampled drawing resolves straight into the window.
     glBindFramebuffer(GL_READ_FRAMEBUFFER,
                       m_multisampled.framebuffer ? m_multisampled.framebuffer : m_resolved.framebuffer);
@@ -73,10 +81,23 @@ void FrameTarget::Finish() const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-std::vector<std::uint8_t> FrameTarget::ReadPixels() const {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y) *
+std::vector<std::uint8_t> FrameTarget::blank() const {
+    return std::vector<std::uint8_t>(static_cast<std::size_t>(m_size.x) * static_cast<std::size_t>(m_size.y) *
                                      4);
-    if (!m_resolved.framebuffer) return pixels;
+}
+
+std::vector<std::uint8_t> FrameTarget::readFramebuffer(GLuint framebuffer) const {
+    std::vector<std::uint8_t> pixels = blank();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+std::vector<std::uint8_t> FrameTarget::ReadPixels() const {
+    if (m_direct) return m_kept.empty() ? blank() : m_kept;
+    if (!m_resolved.framebuffer) return blank();
     if (m_multisampled.framebuffer) {
         // Resolved only when a picture is asked for; the drawing stays in its buffer after the frame.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.framebuffer);
@@ -85,11 +106,7 @@ std::vector<std::uint8_t> FrameTarget::ReadPixels() const {
                           GL_NEAREST);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_resolved.framebuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    return pixels;
+    return readFramebuffer(m_resolved.framebuffer);
 }
 
 bool FrameTarget::SavePng(const std::string& path, const std::vector<std::uint8_t>& pixels, glm::ivec2 size) {

@@ -191,7 +191,8 @@ bool WindowBackend::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A frame without multisampling is drawn straight into the window, depth and all (FrameTarget).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     glm::ivec2 size(std::max(options.width, 1), std::max(options.height, 1));
     if (driver != "offscreen") size = fitToDisplay(size);
@@ -219,7 +220,10 @@ bool WindowBackend::Open(const WindowOptions& options) {
     state->refreshSize();
 
     state->samples = options.samples >= 0 ? options.samples : (softwareRenderer() ? 0 : 4);
-    state->target = std::make_unique<FrameTarget>();
+    int depthBits = 0;
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+    state->target = std::make_unique<FrameTarget>(depthBits >= 16);
+    state->target->SetKeepFrames(options.keepFrames);
     state->textures = std::make_unique<GlTextureCache>();
     state->text = std::make_unique<TextRasterizer>(options.fontFile);
     state->meshes = std::make_unique<MeshPass>();
@@ -290,6 +294,11 @@ int WindowBackend::Samples() const {
 bool WindowBackend::Screenshot(const std::string& path) const {
     if (!m_state) {
         Log::Error("Cannot write the screenshot " + path + ": no window is open");
+        return false;
+    }
+    if (!m_state->target->CanReadPixels()) {
+        Log::Error("Cannot write the screenshot " + path +
+                   ": the frame went straight to the window (open it with keepFrames)");
         return false;
     }
     return FrameTarget::SavePng(path, m_state->target->ReadPixels(), m_state->target->Size());

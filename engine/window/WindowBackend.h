@@ -17,8 +17,9 @@ class Scene;
 //   2. runs the frame with FrameDelta() seconds, the real time since the previous frame;
 //   3. calls Render from the frame's render phase: the 3D scene (MeshPass), then the canvases on top
 //      (UiPass), shown in the window.
-// Screenshot writes the last rendered frame as a PNG. Open answers false, with one log line, when there
-// is no display or no OpenGL 3.3 context; nothing else may be called then but Open again.
+// Screenshot writes the last rendered frame as a PNG (a window opened with keepFrames; see WindowOptions).
+// Open answers false, with one log line, when there is no display or no OpenGL 3.3 context; nothing else may
+// be called then but Open again.
 class WindowBackend {
   public:
     WindowBackend();

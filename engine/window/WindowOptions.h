@@ -26,6 +26,11 @@ struct WindowOptions {
     // 4 on a graphics card, none on a software renderer (llvmpipe and the like), where it costs more of
     // the frame than everything else drawn and smooths only the edges of the meshes.
     int samples = -1;
+    // Frames can be read back with Screenshot after they are shown. A frame drawn without multisampling
+    // goes straight into the window, whose picture is undefined once shown: kept, each frame is read back
+    // before it is shown (a few milliseconds on a software renderer), so keep it for runs that take
+    // pictures only. Not kept, Screenshot of such a frame refuses in one log line.
+    bool keepFrames = false;
     // The font texts are drawn with.
     std::string fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };

@@ -36,6 +36,7 @@ bool OffscreenWindowTest::Open(int width, int height) {
     options.width = width;
     options.height = height;
     options.vsync = false;
+    options.keepFrames = true;
     if (!window.Open(options)) return false;
     scene->Start();
     return true;

@@ -320,4 +320,28 @@ TEST_F(WindowRender, AMaterialWithABaseMapShowsItTintingItsColour) {
     EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
+// A frame without multisampling goes straight into the window and is gone once shown, unless frames are
+// kept; a multisampled one stays in its own buffer and can always be read.
+TEST_F(WindowRender, AScreenshotOfAFrameShownAndNotKeptIsRefusedInOneLine) {
+    scene->Start();
+    for (const int samples : {0, 4}) {
+        SCOPED_TRACE(samples);
+        log.Clear();
+        Engine::WindowBackend unkept;
+        Engine::WindowOptions options;
+        options.videoDriver = "offscreen";
+        options.width = options.height = 64;
+        options.samples = samples;
+        ASSERT_TRUE(unkept.Open(options));
+        unkept.Render(*scene);
+        const std::string path = ScratchFile("unkept" + std::to_string(samples) + ".png");
+        EXPECT_EQ(unkept.Screenshot(path), samples > 0);
+        EXPECT_EQ(std::filesystem::exists(path), samples > 0);
+        ASSERT_EQ(log.Lines().size(), samples > 0 ? 0u : 1u);
+        if (samples == 0) {
+            EXPECT_NE(log.Lines()[0].find("keepFrames"), std::string::npos) << log.Lines()[0];
+        }
+    }
+}
+
 }  // namespace
