@@ -1,8 +1,8 @@
 #include "engine/content/JsonFile.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/content/JsonParse.h"
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 
@@ -18,7 +18,7 @@ std::shared_ptr<const nlohmann::json> ReadJsonFile(const std::filesystem::path& 
         return nullptr;
     }
     try {
-        return std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
+        return std::make_shared<const nlohmann::json>(ParseJson(*text));
     } catch (const nlohmann::json::exception& e) {
         Log::Error(displayName + ": not valid JSON (" + e.what() + ")");
         return nullptr;
