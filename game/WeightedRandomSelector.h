@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -13,7 +15,8 @@ namespace Gameplay {
 // item whose running sum of weights is at or above r wins, so a weight-0 item in front is drawn when r
 // is 0, and a list whose weights are all 0 gives its first item. Items are pointers to weighted objects
 // (the answer is the pointer) or weighted values (the answer points into the list); an empty list logs
-// "Something wrong with chances!" and answers null.
+// "Something wrong with chances!" and answers null. Weights are summed in 64 bits, so that authored weights
+// near the int's limit cannot overflow; a total that fits an int is drawn from the int range.
 class WeightedRandomSelector {
   public:
     template <class T>
@@ -21,9 +24,11 @@ class WeightedRandomSelector {
 
     template <class T>
     static Result<T> GetRandom(const std::vector<T>& list) {
-        const int total = GetTotalChance(0, list);
-        const int r = Engine::Random::Range(0, total);
-        int sum = 0;
+        const long long total = GetTotalChance(0, list);
+        const long long r = total <= std::numeric_limits<int>::max()
+                                ? Engine::Random::Range(0, static_cast<int>(std::max(total, 0LL)))
+                                : Engine::Random::LongRange(0, total);
+        long long sum = 0;
         for (const T& item : list) {
             sum += weightOf(item);
             if (sum >= r) {
@@ -39,7 +44,7 @@ class WeightedRandomSelector {
 
   private:
     template <class T>
-    static int GetTotalChance(int totalChance, const std::vector<T>& list) {
+    static long long GetTotalChance(long long totalChance, const std::vector<T>& list) {
         for (const T& item : list) totalChance += weightOf(item);
         return totalChance;
     }

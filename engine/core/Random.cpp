@@ -22,6 +22,12 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return d(generator());
 }
 
+long long Random::LongRange(long long minInclusive, long long maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<long long> d(minInclusive, maxExclusive - 1);
+    return d(generator());
+}
+
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
     std::uniform_real_distribution<double> d(0.0, std::nextafter(1.0, 2.0));

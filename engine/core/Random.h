@@ -12,6 +12,8 @@ class Random {
   public:
     static void Seed(std::uint64_t seed);
     static int Range(int minInclusive, int maxExclusive);
+    // The same over 64-bit bounds, for ranges wider than an int holds.
+    static long long LongRange(long long minInclusive, long long maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     static float Value();  // [0, 1]
     static glm::vec2 InsideUnitCircle();

@@ -62,6 +62,24 @@ TEST(WeightedRandomSelector, TheFirstItemWhoseRunningSumReachesTheDrawWins) {
     }
 }
 
+TEST(WeightedRandomSelector, WeightsNearTheIntLimitAreSummedWithoutOverflow) {
+    const std::vector<int> weights = {2147483647, 2147483647, 1};
+    std::vector<Item> values;
+    for (int w : weights) values.emplace_back(w);
+    const long long total = 2LL * 2147483647 + 1;
+    std::set<std::size_t> picked;
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Engine::Random::Seed(seed);
+        const std::size_t expected = Testing::WeightedDrawIndex(weights, Engine::Random::LongRange(0, total));
+        Engine::Random::Seed(seed);
+        const Item* drawn = WeightedRandomSelector::GetRandom(values);
+        ASSERT_EQ(drawn, &values[expected]) << "seed " << seed;
+        picked.insert(expected);
+    }
+    // Each of the two heavy items holds half the draws; the light one, one in four billion.
+    EXPECT_EQ(picked, (std::set<std::size_t>{0, 1}));
+}
+
 TEST(WeightedRandomSelector, AnEmptyListIsReportedAndGivesNothing) {
     Engine::LogCapture log;
     EXPECT_EQ(WeightedRandomSelector::GetRandom(std::vector<const Item*>{}), nullptr);
