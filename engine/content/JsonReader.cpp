@@ -85,7 +85,7 @@ const json* JsonReader::find(std::string_view name) {
             m_reportedNotObject[i] = true;
             continue;
         }
-        auto it = layer.node->find(std::string(name));
+        auto it = layer.node->find(name);
         if (it != layer.node->end()) {
             m_hit = i;
             return &*it;

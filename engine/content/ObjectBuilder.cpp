@@ -76,6 +76,11 @@ ReadContext ObjectBuilder::contextOf(const ObjectLayer& layer) const {
                        layer.pathFrom, layer.pathTo};
 }
 
+void ObjectBuilder::errorIn(const ObjectLayer& layer, const std::string& field,
+                            const std::string& problem) const {
+    contextOf(layer).Error(field, problem);
+}
+
 void ObjectBuilder::refuse(bool& reported, const ObjectLayer& layer, const std::string& problem) const {
     if (reported || m_quiet) return;
     reported = true;
@@ -123,24 +128,24 @@ bool ObjectBuilder::expand(std::vector<ObjectLayer>& layers) {
         const ObjectLayer& last = layers.back();
         auto it = last.node->find("prefab");
         if (it == last.node->end()) return true;
-        const ReadContext context = contextOf(last);
         const std::string field = JoinField(last.field, "prefab");
         if (!it->is_string()) {
-            context.Error(field, "expected a prefab name");
+            errorIn(last, field, "expected a prefab name");
             return false;
         }
         const std::string name = it->get<std::string>();
         std::vector<std::string> chain = last.prefabChain ? *last.prefabChain : std::vector<std::string>{};
         if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
             chain.push_back(name);
-            context.Error(field, "prefab '" + name + "' includes itself (" + joinPath(chain, 0, " > ") +
-                                     "); the instance is refused");
+            errorIn(last, field,
+                    "prefab '" + name + "' includes itself (" + joinPath(chain, 0, " > ") +
+                        "); the instance is refused");
             return false;
         }
         const Prefab* prefab = m_prefabs.FindPrefab(name);
         const ObjectLayer* description = prefab ? prefab->Description() : nullptr;
         if (!description || !description->node || !description->node->is_object()) {
-            context.Error(field, "no prefab named '" + name + "'");
+            errorIn(last, field, "no prefab named '" + name + "'");
             return false;
         }
         chain.push_back(name);
@@ -213,10 +218,12 @@ std::unique_ptr<GameObject> ObjectBuilder::build(std::vector<ObjectLayer> layers
     object->transform().SetLocalPosition(position);
     object->transform().SetLocalEulerAngles(rotation);
     object->transform().SetLocalScale(scale);
-    object->SetSource(std::make_shared<const ObjectSource>(ObjectSource{layers, below, path}));
+    // The object keeps its layers; what follows reads them there.
+    auto source = std::make_shared<const ObjectSource>(ObjectSource{std::move(layers), below, path});
+    object->SetSource(source);
 
-    buildComponents(*object, layers, contexts);
-    for (ChildPlan& plan : planChildren(layers, std::move(below))) {
+    buildComponents(*object, source->layers, contexts);
+    for (ChildPlan& plan : planChildren(source->layers, std::move(below))) {
         std::vector<ObjectLayer> childLayers = std::move(plan.overrides);
         childLayers.insert(childLayers.end(), std::make_move_iterator(plan.own.begin()),
                            std::make_move_iterator(plan.own.end()));
@@ -247,7 +254,7 @@ void ObjectBuilder::buildComponents(GameObject& object, const std::vector<Object
         std::map<std::string, std::size_t> seen;  // occurrences of each type in this layer
         for (std::size_t i = 0; i < list->size(); ++i) {
             const json& node = (*list)[i];
-            const std::string field = ElementField(listField, i);
+            std::string field = ElementField(listField, i);
             if (!node.is_object()) {
                 context.Error(field, "expected an object");
                 continue;
@@ -262,7 +269,7 @@ void ObjectBuilder::buildComponents(GameObject& object, const std::vector<Object
                 continue;
             }
             const std::string& typeName = type->get_ref<const std::string&>();
-            JsonReader::Layer read{&node, &context, field, false};
+            JsonReader::Layer read{&node, &context, std::move(field), false};
             Entry* match = nullptr;
             if (!layer.base) {
                 std::size_t wanted = seen[typeName]++;
@@ -274,9 +281,11 @@ void ObjectBuilder::buildComponents(GameObject& object, const std::vector<Object
             }
             if (match) {
                 read.checkKeys = true;
-                match->layers.insert(match->layers.begin(), read);
+                match->layers.insert(match->layers.begin(), std::move(read));
             } else {
-                entries.push_back(Entry{typeName, {read}});
+                Entry& entry = entries.emplace_back();
+                entry.type = typeName;
+                entry.layers.push_back(std::move(read));
             }
         }
     }
@@ -303,11 +312,10 @@ std::vector<ObjectBuilder::ChildPlan> ObjectBuilder::planChildren(const std::vec
     // The base layer's children first, then those each override adds, from the innermost out.
     for (std::size_t l = layers.size(); l-- > 0;) {
         const ObjectLayer& layer = layers[l];
-        const ReadContext context = contextOf(layer);
         if (auto list = layer.node->find("children"); list != layer.node->end()) {
             const std::string listField = JoinField(layer.field, "children");
             if (!list->is_array()) {
-                context.Error(listField, "expected an array");
+                errorIn(layer, listField, "expected an array");
             } else {
                 for (std::size_t i = 0; i < list->size(); ++i) {
                     const json& node = (*list)[i];
@@ -322,19 +330,19 @@ std::vector<ObjectBuilder::ChildPlan> ObjectBuilder::planChildren(const std::vec
         if (overrides == layer.node->end()) continue;
         const std::string overridesField = JoinField(layer.field, "overrides");
         if (!overrides->is_object()) {
-            context.Error(overridesField, "expected an object of child paths");
+            errorIn(layer, overridesField, "expected an object of child paths");
             continue;
         }
         for (auto it = overrides->begin(); it != overrides->end(); ++it) {
             const std::string field = JoinField(overridesField, it.key());
             std::vector<std::string> path = splitPath(it.key());
             if (path.empty() || !it->is_object()) {
-                context.Error(field, path.empty() ? "expected a child path" : "expected an object");
+                errorIn(layer, field, path.empty() ? "expected a child path" : "expected an object");
                 continue;
             }
             if (it->contains("prefab"))
-                context.Error(JoinField(field, "prefab"),
-                              "an override cannot make the object another prefab's");
+                errorIn(layer, JoinField(field, "prefab"),
+                        "an override cannot make the object another prefab's");
             pending.push_back(PendingOverride{std::move(path), listedBy(layer, *it, field, false)});
         }
     }

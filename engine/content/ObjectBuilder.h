@@ -82,6 +82,8 @@ class ObjectBuilder {
                                         std::vector<PendingOverride> below);
     void refuse(bool& reported, const ObjectLayer& layer, const std::string& problem) const;
     ReadContext contextOf(const ObjectLayer& layer) const;
+    // A fault of the layer, reported through its context, which is made only then.
+    void errorIn(const ObjectLayer& layer, const std::string& field, const std::string& problem) const;
 
     ReadContext m_context;
     const AssetDatabase& m_prefabs;
