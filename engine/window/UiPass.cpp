@@ -57,6 +57,17 @@ void main() {
 }
 )";
 
+// The plain program for quads on the plain white image (rectangles without a sprite): their colour is
+// what sampling white would give, without the sampling.
+const char* ColourFragmentSource = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 // Fills: 0 horizontal, 1 vertical, 2 radial 90, 3 radial 180, 4 radial 360, as Image::FillMethod. Radial
 // fills sweep about a corner (90: bottom left, top left, top right, bottom right), the middle of an edge
 // (180: bottom, left, top, right) or the centre (360: starting at the bottom, right, top or left).
@@ -151,7 +162,8 @@ bool UiPass::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
     glBindVertexArray(0);
     return m_program.Build("ui", VertexSource, FragmentSource) &&
-           m_plain.Build("ui plain", PlainVertexSource, PlainFragmentSource);
+           m_plain.Build("ui plain", PlainVertexSource, PlainFragmentSource) &&
+           m_colour.Build("ui colour", PlainVertexSource, ColourFragmentSource);
 }
 
 void UiPass::DrawQuad(const Quad& quad) {
@@ -188,7 +200,7 @@ void UiPass::DrawQuad(const Quad& quad) {
 
 void UiPass::flush() {
     if (m_batch.empty()) return;
-    m_plain.Use();
+    (m_batchTexture == m_white ? m_colour : m_plain).Use();
     glBindVertexArray(m_batchVao);
     glBindTexture(GL_TEXTURE_2D, m_batchTexture);
     glBindBuffer(GL_ARRAY_BUFFER, m_batchVbo);
@@ -297,7 +309,8 @@ void UiPass::visit(const GameObject& object, GlTextureCache& textures, TextRaste
 }
 
 void UiPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& textures, TextRasterizer& text) {
-    if (!m_program.Valid() || !m_plain.Valid()) return;
+    if (!m_program.Valid() || !m_plain.Valid() || !m_colour.Valid()) return;
+    m_white = textures.White().id;
     Canvas::RefreshAll(scene);
     std::vector<Canvas*> roots;
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>())
@@ -311,10 +324,10 @@ void UiPass::Draw(const Scene& scene, glm::ivec2 size, GlTextureCache& textures,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const glm::mat4 projection =
         glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
-    for (GlProgram* program : {&m_program, &m_plain}) {
+    for (GlProgram* program : {&m_program, &m_plain, &m_colour}) {
         program->Use();
         program->Set("uProjection", projection);
-        program->Set("uTexture", 0);
+        if (program != &m_colour) program->Set("uTexture", 0);
     }
     glActiveTexture(GL_TEXTURE0);
     for (const Canvas* canvas : roots) visit(canvas->gameObject(), textures, text);

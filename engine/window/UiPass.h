@@ -25,7 +25,8 @@ class TextRasterizer;
 // their outline, then their fill. Colours take the alpha of the canvas groups above. A graphic whose
 // alpha comes to 0 draws nothing. Canvas units become pixels through the canvas's scale factor; text is
 // drawn at that pixel size, so it stays sharp however the canvas is scaled. Consecutive quads that show
-// all of one texture are drawn together, in one draw with a plain program; a partly filled image is drawn
+// all of one texture are drawn together, in one draw with a plain program (one that only passes the
+// colour on for the plain white image of rectangles without a sprite); a partly filled image is drawn
 // alone with the program that tests the fill. The order of drawing is the same either way.
 class UiPass {
   public:
@@ -66,6 +67,8 @@ class UiPass {
 
     GlProgram m_program;
     GlProgram m_plain;
+    GlProgram m_colour;
+    GLuint m_white = 0;
     GLuint m_vao = 0;
     GLuint m_vbo = 0;
     GLuint m_batchVao = 0;
