@@ -551,6 +551,7 @@ TEST_F(PreferencesTest, SomethingOtherThanARegularFileIsRefusedAtOnceWithOneLine
     }
 }
 
+// Sets in a batch too, each once, in order, when the batch has been written.
 TEST_F(PreferencesTest, EverySetIsTraced) {
     const fs::path traceFile = folder / "trace.jsonl";
     ASSERT_TRUE(Engine::Trace::Open(traceFile.string()));
@@ -558,16 +559,41 @@ TEST_F(PreferencesTest, EverySetIsTraced) {
     Preferences::SetInt("CurrentLevel", 2);
     Preferences::SetFloat("Volume", 0.1f);
     Preferences::SetString("Name", "x");
+    {
+        Preferences::Batch batch;
+        Preferences::SetInt("PlayerEarnings", 40);
+        Preferences::SetInt("CurrentLevel", 3);
+    }
     Engine::Trace::Close();
     std::istringstream lines(readText(traceFile));
     std::vector<json> records;
     for (std::string line; std::getline(lines, line);) records.push_back(json::parse(line));
-    ASSERT_EQ(records.size(), 3u);
+    ASSERT_EQ(records.size(), 5u);
     for (const auto& r : records) EXPECT_EQ(r["kind"], "prefs");
     EXPECT_EQ(records[0]["key"], "CurrentLevel");
     EXPECT_EQ(records[0]["value"], 2);
     EXPECT_EQ(records[1]["value"], 0.1);
     EXPECT_EQ(records[2]["value"], "x");
+    EXPECT_EQ(records[3]["key"], "PlayerEarnings");
+    EXPECT_EQ(records[3]["value"], 40);
+    EXPECT_EQ(records[4]["key"], "CurrentLevel");
+    EXPECT_EQ(records[4]["value"], 3);
+}
+
+// A file written by any JSON writer reads: a number may carry a fraction and an exponent with or without
+// its sign, in either case of the letter.
+TEST_F(PreferencesTest, NumbersInEveryJsonFormReadAsTheirValues) {
+    writeText(file, R"({"ints": {"CurrentLevel": 4}, "floats": {"Music": 5e-1, "Sound": 25E-2, "Hundred": 1e2,
+                        "Ten": 1E+1, "Two": 2e0, "Half": -0.5}})");
+    ASSERT_TRUE(Preferences::Open(file.string()));
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
+    EXPECT_EQ(Preferences::GetInt("CurrentLevel"), 4);
+    EXPECT_EQ(Preferences::GetFloat("Music"), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("Sound"), 0.25f);
+    EXPECT_EQ(Preferences::GetFloat("Hundred"), 100.0f);
+    EXPECT_EQ(Preferences::GetFloat("Ten"), 10.0f);
+    EXPECT_EQ(Preferences::GetFloat("Two"), 2.0f);
+    EXPECT_EQ(Preferences::GetFloat("Half"), -0.5f);
 }
 
 }  // namespace

@@ -250,6 +250,28 @@ TEST_F(OutcomeExecutionTest, PreparationGivesEachOutcomeItsEventsTitleAndEndsOnA
     EXPECT_EQ(c.Title().Get(), "second");
 }
 
+// A follow-up or an unlocked event that names nothing the content holds is left as a gap in its list (the
+// loader logs the reference and assigns nothing): preparation passes over it and prepares the rest.
+TEST_F(OutcomeExecutionTest, PreparationPassesOverAFollowUpOrEventNamingNothing) {
+    Event& first = MakeEvent("E1", "{}");
+    Outcome& a = Scene("A", "{}");
+    Outcome& b = Scene("B", "{}");
+    assets["Gone"] = nullptr;
+    assets["Lost"] = nullptr;
+    Testing::ReadAuthored(first, R"({"Title": {"englishText": "first"}, "outcomes": ["A"]})", assets);
+    Testing::ReadAuthored(a, R"({"outcomeProbabilities": ["Gone", "B"], "possibleEvents": ["Lost"]})",
+                          assets);
+    ASSERT_EQ(a.OutcomeProbabilities().size(), 2u);
+    ASSERT_EQ(a.OutcomeProbabilities()[0], nullptr);
+    ASSERT_EQ(a.PossibleEvents().size(), 1u);
+    ASSERT_EQ(a.PossibleEvents()[0], nullptr);
+
+    Quillon::Services::ServiceLocator locator;
+    first.InitOutcomes(locator);
+    EXPECT_EQ(a.Title().Get(), "first");
+    EXPECT_EQ(b.Title().Get(), "first");
+}
+
 TEST_F(OutcomeExecutionTest, EveryExecutionTracesItsKindFollowUpsAndPreEventsIncludedButNotALentOne) {
     std::vector<std::string> traced;
     const int listener =
