@@ -5,7 +5,7 @@ Applies one simple fault at a time to the named sources (drop a statement, flip 
 boolean, negate a condition, change a constant, return early), rebuilds only what the fault changed, runs
 the test suites that link it and lists every fault that no test caught, with its file and line.
 
-    scripts/mutants.py PATH... [--filter GTEST_FILTER] [--sample N] [--seed S] [--jobs J]
+    scripts/mutants.py PATH... [--filter GTEST_FILTER] [--sample N] [--seed S] [--jobs J] [--at FILE:LINE]
 
 PATH is a source file or a folder (its .cpp files; headers only with --headers). The build lives in
 build/mutants (Debug without debug information, linked with lld, warnings not fatal: a fault that only
@@ -220,6 +220,8 @@ def main():
     parser.add_argument("--headers", action="store_true", help="mutate headers too (each rebuilds much more)")
     parser.add_argument("--build", default=str(ROOT / "build" / "mutants"))
     parser.add_argument("--list", action="store_true", help="list the faults and stop")
+    parser.add_argument("--at", action="append", default=[], metavar="FILE:LINE",
+                        help="try only the faults on this line (repeatable; FILE as listed)")
     args = parser.parse_args()
     jobs = max(1, min(args.jobs, 4))
     build = Path(args.build)
@@ -240,6 +242,8 @@ def main():
     if args.sample and args.sample < len(mutants):
         mutants = sorted(random.Random(args.seed).sample(mutants, args.sample),
                          key=lambda m: (str(m.file), m.line))
+    if args.at:
+        mutants = [m for m in mutants if f"{m.file}:{m.line}" in args.at]
     known = [m for m in mutants if m.key() in skipped]
     mutants = [m for m in mutants if m.key() not in skipped]
     if args.list:

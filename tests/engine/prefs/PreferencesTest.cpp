@@ -509,6 +509,23 @@ TEST_F(BackedUpPreferences, OnlyWhenTheBackupIsUnusableTooDoesTheStoreStartAfres
     EXPECT_NE(log.Lines()[0].find("started from defaults"), std::string::npos) << log.Lines()[0];
 }
 
+// A checksum that is not even text still leaves a file that reads: it fails as a checksum, not as JSON, so
+// with no usable backup its values are kept.
+TEST_F(BackedUpPreferences, AChecksumThatIsNotTextFailsAsAChecksumAndTheValuesAreKept) {
+    const std::string checksum = json::parse(saved)["checksum"];
+    writeText(file.string() + ".bak", "{");
+    for (const char* stated : {"12", "{\"crc32\": [1, 2]}", "null"}) {
+        Preferences::Close();
+        fs::remove(file.string() + ".corrupt-1");
+        writeText(file, Edited("\"" + checksum + "\"", stated));
+        log.Clear();
+        ASSERT_TRUE(Preferences::Open(file.string())) << stated;
+        EXPECT_EQ(Preferences::GetInt("PlayerEarnings"), 100) << stated;
+        ASSERT_EQ(log.Lines().size(), 1u) << stated;
+        EXPECT_NE(log.Lines()[0].find("checksum"), std::string::npos) << log.Lines()[0];
+    }
+}
+
 TEST_F(PreferencesTest, SetsInABatchReachTheFileInOneWriteWhenTheOutermostBatchEnds) {
     ASSERT_TRUE(Preferences::Open(file.string()));
     Preferences::SetInt("CurrentLevel", 1);
