@@ -43,7 +43,7 @@
         return ::Engine::EnumName(value);                        \
     }
 
-#define ENGINE_ENUM_ENUMERATOR_(name, number) name = number,
+#define ENGINE_ENUM_ENUMERATOR_(name, number) name = (number),
 #define ENGINE_ENUM_ENTRY_(name, number) ::Engine::EnumEntry<Self>{Self::name, #name},
 
 namespace Engine {

@@ -72,8 +72,8 @@ bool MeshShaders::Init() {
 MeshShaders::Variant& MeshShaders::variant(ShaderKind kind, bool textured) {
     const bool lit = kind == ShaderKind::Lit;
     const int lights = lit ? static_cast<int>(m_lights.size()) : 0;
-    return m_variants[static_cast<std::size_t>(
-        (static_cast<int>(kind) * 2 + (textured ? 1 : 0)) * LightCounts + lights)];
+    const int index = (static_cast<int>(kind) * 2 + (textured ? 1 : 0)) * LightCounts + lights;
+    return m_variants[static_cast<std::size_t>(index)];
 }
 
 void MeshShaders::BeginView(const glm::mat4& viewProjection, const std::vector<ViewLight>& lights) {

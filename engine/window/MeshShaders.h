@@ -43,7 +43,7 @@ class MeshShaders {
     static constexpr int LightCounts = 5;
     Variant& variant(ShaderKind kind, bool textured);
 
-    std::array<Variant, Kinds * 2 * LightCounts> m_variants;
+    std::array<Variant, static_cast<std::size_t>(Kinds * 2 * LightCounts)> m_variants;
     GlProgram* m_current = nullptr;
     unsigned long long m_view = 0;
     glm::mat4 m_viewProjection{1.0f};
