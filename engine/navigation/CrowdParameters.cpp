@@ -39,7 +39,7 @@ void ConfigureAvoidance(dtCrowd& crowd) {
         params.weightCurVel = 0.75f;
         params.weightSide = 0.75f;
         params.weightToi = 2.5f;
-        params.horizTime = 2.5f;
+        params.horizTime = AvoidanceHorizon;
         params.gridSize = 33;
         params.adaptiveDivs = Qualities[i].divisions;
         params.adaptiveRings = Qualities[i].rings;
@@ -69,6 +69,39 @@ dtCrowdAgentParams ForAgent(const NavMeshAgent& agent) {
 bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius) {
     return setFlag(params, DT_CROWD_SEPARATION,
                    !walking || remaining >= ClosingRadii * std::max(radius, 0.0f));
+}
+
+namespace {
+// Whether two discs `apart` (the other's centre less this one's, on the ground) with `closing` (this one's
+// velocity less the other's) come within `reach` of each other within `horizon` seconds.
+bool meetWithin(float apartX, float apartZ, float closingX, float closingZ, float reach, float horizon) {
+    const float distance2 = apartX * apartX + apartZ * apartZ;
+    if (distance2 < reach * reach) return true;
+    const float along = apartX * closingX + apartZ * closingZ;
+    const float speed2 = closingX * closingX + closingZ * closingZ;
+    if (along <= 0.0f || speed2 <= 0.0f) return false;
+    const float t = std::min(along / speed2, horizon);
+    const float x = apartX - closingX * t;
+    const float z = apartZ - closingZ * t;
+    return x * x + z * z < reach * reach;
+}
+}  // namespace
+
+bool SomethingToAvoid(dtCrowd& crowd, const dtCrowdAgent& agent) {
+    if (agent.boundary.getSegmentCount() > 0) return true;
+    for (int i = 0; i < agent.nneis; ++i) {
+        const dtCrowdAgent* other = crowd.getAgent(agent.neis[i].idx);
+        if (!other || !other->active) continue;
+        const float apartX = other->npos[0] - agent.npos[0];
+        const float apartZ = other->npos[2] - agent.npos[2];
+        const float reach = agent.params.radius + other->params.radius;
+        for (const float* own : {agent.vel, agent.dvel})
+            for (const float* theirs : {other->vel, other->dvel})
+                if (meetWithin(apartX, apartZ, own[0] - theirs[0], own[2] - theirs[2], reach,
+                               AvoidanceHorizon))
+                    return true;
+    }
+    return false;
 }
 
 bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear) {

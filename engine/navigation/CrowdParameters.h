@@ -4,6 +4,7 @@
 
 class dtCrowd;
 struct dtCrowdAgentParams;
+struct dtCrowdAgent;
 
 namespace Engine {
 
@@ -42,8 +43,15 @@ constexpr float ClosingRadii = 3.0f;
 // that changed them.
 bool KeepDistance(dtCrowdAgentParams& params, bool walking, float remaining, float radius);
 
-// Whether an agent samples its way around the others now: only while the crowd found another agent or a
-// wall within its neighbour range at its last step. With nothing near it walks straight at its path's next
+// How far ahead (seconds) avoidance looks for collisions.
+constexpr float AvoidanceHorizon = 2.5f;
+
+// Whether the crowd found, at the agent's last step, a wall within its neighbour range or a neighbour it
+// would run into within the avoidance horizon, each going on at its present or its desired velocity.
+bool SomethingToAvoid(dtCrowd& crowd, const dtCrowdAgent& agent);
+
+// Whether an agent samples its way around the others now: only while there is something to avoid (see
+// SomethingToAvoid). With nothing near it walks straight at its path's next
 // corner, which is all that sampling would find there. `params` changed to say so; true when that changed
 // them. An agent of quality `None` never samples.
 bool AvoidNow(dtCrowdAgentParams& params, ObstacleAvoidance quality, bool somethingNear);

@@ -241,7 +241,7 @@ void NavMeshAgent::BeforeStep() {
     dtCrowd* crowd = NavWorld::Instance().Crowd();
     const dtCrowdAgent* ag = crowd->getAgent(m_crowdIndex);
     dtCrowdAgentParams params = ag->params;
-    const bool somethingNear = ag->nneis > 0 || ag->boundary.getSegmentCount() > 0;
+    const bool somethingNear = CrowdParameters::SomethingToAvoid(*crowd, *ag);
     const bool endInSight = ag->ncorners > 0 && (ag->cornerFlags[0] & DT_STRAIGHTPATH_END) != 0;
     const bool kept = CrowdParameters::KeepDistance(params, hasPath(), m_remaining, radius);
     const bool avoided = CrowdParameters::AvoidNow(params, obstacleAvoidance, somethingNear);

@@ -127,13 +127,14 @@ INSTANTIATE_TEST_SUITE_P(Qualities, CrossingPathsTest,
                          [](const auto& quality) { return Engine::EnumName(quality.param); });
 
 // The crowd hears an agent's quality when it joins and when the quality changes, each with its own
-// sampling: finer qualities sample more. (A neighbour stands beside it, so that it has something to avoid.)
+// sampling: finer qualities sample more. (A neighbour walks at it, so that it has something to avoid.)
 TEST_F(NavigationTest, EachAvoidanceQualityReachesTheCrowdWithItsOwnSampling) {
     Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
-    AddAgent("Neighbour", glm::vec3(-9.0f, 0.0f, -10.0f));
+    Engine::NavMeshAgent& neighbour = AddAgent("Neighbour", glm::vec3(-6.0f, 0.0f, -10.0f));
     agent.obstacleAvoidance = Engine::ObstacleAvoidance::None;
     scene->Start();
-    RunFrames(1);  // the crowd finds the neighbour
+    neighbour.SetDestination(glm::vec3(-14.0f, 0.0f, -10.0f));
+    RunFrames(2);  // the crowd finds the neighbour on its way
     dtCrowd& crowd = *Engine::NavWorld::Instance().Crowd();
     auto params = [&] { return crowd.getAgent(0)->params; };
     ASSERT_TRUE(crowd.getAgent(0)->active);
@@ -155,9 +156,10 @@ TEST_F(NavigationTest, EachAvoidanceQualityReachesTheCrowdWithItsOwnSampling) {
     }
 }
 
-// An agent samples its way round only while another agent or a wall is within its neighbour range; alone
-// in the open it has nothing to sample for, and at quality None it never samples.
-TEST_F(NavigationTest, AnAgentSamplesOnlyWhileSomeoneOrAWallIsNear) {
+// An agent samples its way round only while it has something to avoid: a wall within its neighbour
+// range, or a neighbour that it would run into on the present ways of both. Alone in the open, or with a
+// neighbour walking away, it has nothing to sample for; at quality None it never samples.
+TEST_F(NavigationTest, AnAgentSamplesOnlyWhileItHasSomethingToAvoid) {
     Engine::NavMeshAgent& agent = AddAgent("Walker", glm::vec3(-10.0f, 0.0f, -10.0f));
     Engine::NavMeshAgent& other = AddAgent("Other", glm::vec3(10.0f, 0.0f, 10.0f));
     scene->Start();
@@ -166,12 +168,15 @@ TEST_F(NavigationTest, AnAgentSamplesOnlyWhileSomeoneOrAWallIsNear) {
 
     RunFrames(2);
     EXPECT_FALSE(samples()) << "alone in the open";
-    other.Warp(glm::vec3(-9.0f, 0.0f, -10.0f));
-    RunFrames(2);
-    EXPECT_TRUE(samples()) << "someone beside it";
+    other.Warp(glm::vec3(-7.0f, 0.0f, -10.0f));
+    other.SetDestination(glm::vec3(-14.0f, 0.0f, -10.0f));
+    RunFrames(3);
+    EXPECT_TRUE(samples()) << "someone walking at it";
+    other.Warp(glm::vec3(-8.0f, 0.0f, -10.0f));
+    other.SetDestination(glm::vec3(10.0f, 0.0f, -10.0f));
+    RunFrames(3);
+    EXPECT_FALSE(samples()) << "someone walking away";
     other.Warp(glm::vec3(10.0f, 0.0f, 10.0f));
-    RunFrames(2);
-    EXPECT_FALSE(samples()) << "alone again";
     agent.Warp(glm::vec3(-3.5f, 0.0f, -3.5f));
     RunFrames(2);
     EXPECT_TRUE(samples()) << "by the block";
