@@ -198,8 +198,7 @@ void applyEdits(Bytes& bytes, Edited& edited) {
         const std::uint8_t op = bytes.Byte() % 10;
         if (op == 9) {  // the pool's debug list serves this event (too): any event can come first
             for (json& asset : edited.files[0]["assets"])
-                if (asset.is_object() && asset.value("type", "") == "EventPool" &&
-                    asset["debugEvents"].is_array())
+                if (asset.is_object() && asset["type"] == "EventPool" && asset["debugEvents"].is_array())
                     asset["debugEvents"].push_back(from.events[bytes.Below(from.events.size())]);
             continue;
         }
@@ -308,8 +307,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Edited edited;
     edited.files = shipped().files;
-    applyEdits(bytes, edited);
-    writeFiles(edited);
+    try {
+        applyEdits(bytes, edited);
+        writeFiles(edited);
+    } catch (const json::exception&) {
+        return 0;  // an edit this harness cannot make; the game has not run
+    }
 
     removePreferences();
     Engine::ResetGlobalState();
