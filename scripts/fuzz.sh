@@ -11,7 +11,7 @@ seconds="${1:-45}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] ||
-  targets=(content_loader_fuzz preferences_fuzz preference_file_fuzz media_files_fuzz event_graph_fuzz)
+  targets=(content_loader_fuzz preferences_fuzz preference_file_fuzz media_files_fuzz event_graph_fuzz json_parse_fuzz)
 jobs="${FUZZ_JOBS:-${#targets[@]}}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(nproc)" --target "${targets[@]}"
@@ -23,6 +23,7 @@ mkdir -p build/fuzz/artifacts
 target_options() {
   case "$1" in
     event_graph_fuzz) echo "-close_fd_mask=3 -len_control=0" ;;
+    json_parse_fuzz) echo "-dict=fuzz/json_parse.dict" ;;
   esac
 }
 
