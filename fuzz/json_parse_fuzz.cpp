@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Outcome quick = outcomeOf([&] { return Engine::ParseJson(text); });
     const Outcome reference = outcomeOf([&] { return nlohmann::json::parse(text); });
     if (quick.parsed != reference.parsed || quick.text != reference.text) {
-        std::fprintf(stderr, "json_parse_fuzz: the quick parser %s\n  %.400s\nwhere nlohmann's %s\n  %.400s\n",
+        std::fprintf(stderr,
+                     "json_parse_fuzz: the quick parser %s\n  %.400s\nwhere nlohmann's %s\n  %.400s\n",
                      quick.parsed ? "read" : "refused", quick.text.c_str(),
                      reference.parsed ? "read" : "refused", reference.text.c_str());
         std::abort();
