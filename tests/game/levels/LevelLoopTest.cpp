@@ -27,6 +27,7 @@
 #include "framework/services/collectables/ICollectableWallet.h"
 #include "framework/services/levels/ILevelService.h"
 #include "framework/services/levels/LevelBase.h"
+#include "game/characters/NameProvider.h"
 #include "game/occasions/OccasionData.h"
 #include "support/EngineTest.h"
 #include "support/GameProcess.h"
@@ -405,6 +406,15 @@ TEST_F(LevelLoopTest, ALevelReplayedAfterAResetCautionsAgainAboutABudgetAtZero) 
     EXPECT_EQ(Only("popup CautionPopup open").size(), 2u);
     EXPECT_TRUE(Shown(kPopups + "CautionPopup"));
     EXPECT_TRUE(Only("event").empty());
+}
+
+// Loading a level draws the characters' names its texts use, one per slot from the shipped lists.
+TEST_F(LevelLoopTest, ALoadedLevelHasDrawnTheCharactersNames) {
+    Start(OutcomeJson("Fine", 0) + "," + EventJson("E1", R"("Fine")"), "", LevelJson(1, 5, 100), R"("E1")");
+    using Gameplay::Characters::CharacterName;
+    using Gameplay::Characters::NameProvider;
+    EXPECT_NE(NameProvider::GetName(CharacterName::Granny), "");
+    EXPECT_TRUE(log.Empty()) << log.Lines().front();
 }
 
 // Loading the level again while it plays (no reset between) subscribes it once still: a completed answer
