@@ -68,6 +68,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     NoteShapeChange();
     child->m_parent = this;
+    ref.m_transform.ParentChanged();
     m_children.push_back(std::move(child));
     // A tree shares one scene: one that already has this one's (none, while content is being built) keeps it.
     if (ref.m_scene != m_scene) setSceneRecursive(ref, m_scene);
@@ -98,6 +99,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!self) return;  // a free object that nobody owns cannot be moved
     NoteShapeChange();
     m_parent = nullptr;
+    m_transform.ParentChanged();
     updateHierarchyActivity();
     Scene* scene = m_scene;
     if (parent) {

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -11,13 +12,45 @@ namespace {
 float safeInverse(float v) {
     return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v;
 }
+// Whether a value changes, bit for bit (a zero's sign and a not-a-number count).
+template <class T>
+bool differs(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) != 0;
+}
 }  // namespace
+
+std::uint64_t Transform::s_stamps = 0;
+
+void Transform::moved() {
+    m_worldStamp = ++s_stamps;
+    if (m_worldStale) return;
+    m_worldStale = true;
+    for (const auto& child : m_owner.Children()) child->transform().moved();
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (!differs(p, m_localPosition)) return;
+    m_localPosition = p;
+    moved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& r) {
+    if (!differs(r, m_localRotation)) return;
+    m_localRotation = r;
+    moved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    if (!differs(s, m_localScale)) return;
+    m_localScale = s;
+    moved();
+}
 
 glm::vec3 Transform::LocalEulerAngles() const {
     return glm::degrees(glm::eulerAngles(m_localRotation));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    m_localRotation = glm::quat(glm::radians(degrees));
+    SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -27,8 +60,12 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    GameObject* parent = m_owner.Parent();
-    return parent ? parent->transform().LocalToWorld() * LocalMatrix() : LocalMatrix();
+    if (m_worldStale) {
+        GameObject* parent = m_owner.Parent();
+        m_world = parent ? parent->transform().LocalToWorld() * LocalMatrix() : LocalMatrix();
+        m_worldStale = false;
+    }
+    return m_world;
 }
 
 glm::vec3 Transform::Position() const {
@@ -39,7 +76,7 @@ glm::vec3 Transform::Position() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     GameObject* parent = m_owner.Parent();
-    m_localPosition = parent ? parent->transform().InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::Rotation() const {
@@ -49,7 +86,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& world) {
     GameObject* parent = m_owner.Parent();
-    m_localRotation = parent ? glm::inverse(parent->transform().Rotation()) * world : world;
+    SetLocalRotation(parent ? glm::inverse(parent->transform().Rotation()) * world : world);
 }
 
 glm::vec3 Transform::EulerAngles() const {
