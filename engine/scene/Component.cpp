@@ -7,6 +7,7 @@
 namespace Engine {
 
 std::uint64_t Component::s_routineHolders = 1;
+std::uint64_t Component::s_activity = 1;
 
 Component::Component() = default;
 Component::~Component() = default;
@@ -18,6 +19,7 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    ++s_activity;
     RefreshActivity();
 }
 
@@ -32,6 +34,7 @@ void Component::RefreshActivity() {
     const bool should = m_enabled && m_gameObject->ActiveInHierarchy() && !scene->Stopping();
     if (should == m_effectivelyEnabled) return;
     m_effectivelyEnabled = should;
+    ++s_activity;
     if (should) {
         OnEnable();
     } else {

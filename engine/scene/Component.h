@@ -69,11 +69,14 @@ class Component {
     bool HasRoutines() const { return m_routines != nullptr; }
     // A number that changes whenever a component starts its first routine (HasRoutines turns true).
     static std::uint64_t RoutineHoldersVersion() { return s_routineHolders; }
+    // A number that changes whenever any component's Enabled or IsActiveAndEnabled changes.
+    static std::uint64_t ActivityVersion() { return s_activity; }
 
   private:
     static constexpr std::uint8_t kUpdate = 1;
     static constexpr std::uint8_t kFixedUpdate = 2;
     static std::uint64_t s_routineHolders;
+    static std::uint64_t s_activity;
 
     std::uint8_t m_declared = kUpdate | kFixedUpdate;
     GameObject* m_gameObject = nullptr;

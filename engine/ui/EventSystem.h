@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RaycastTargets.h"
 
 namespace Engine {
 
@@ -18,7 +17,7 @@ class Scene;
 // Routes pointer presses and releases on the screen to the UI of a scene. A raycast finds the topmost
 // graphic under a point among the raycast targets that are drawn: active and enabled, below an active
 // canvas, with no canvas group above that lets raycasts through (the rules are stated once, in the walk
-// in EventSystem.cpp that every question here takes). Drawing order: canvases by sorting
+// in RaycastTargets.cpp that every question here takes). Drawing order: canvases by sorting
 // order (ties in scene order); within a canvas, children over their parent and later siblings over
 // earlier ones. Handlers are found from that graphic up through its parents (see PointerHandlers.h).
 //
@@ -55,9 +54,9 @@ class EventSystem {
     GameObject* Raycast(glm::vec2 position);
     // Whether a tap at the button's centre would click it now.
     bool IsTappable(const Button& button);
-    // Every button of the scene that IsTappable, in scene order. One walk of the scene finds every drawn
-    // raycast target and button; each button's centre is then tested only against the targets that share
-    // its screen cell, so a frame's question costs about the number of objects, not objects × buttons.
+    // Every button of the scene that IsTappable, in scene order. The answer is kept between questions and
+    // worked out again only from what changed (see RaycastTargets): asked every frame of an unchanged
+    // screen, it costs a look at what the last answer read.
     std::vector<Button*> TappableButtons();
 
   private:
@@ -67,16 +66,13 @@ class EventSystem {
         GameObject* clickTarget = nullptr;
     };
 
-    GameObject* raycast(glm::vec2 position) const;
-    bool isTappable(const Button& button) const;
+    GameObject* raycast(glm::vec2 position);
+    bool isTappable(const Button& button);
     bool inScene(const GameObject* object) const;
-    // Every object with a canvas on it or below, kept while the tree stays the same.
-    const std::unordered_set<const GameObject*>& canvasBranches() const;
 
     Scene& m_scene;
     std::map<int, Held> m_held;
-    mutable std::unordered_set<const GameObject*> m_canvasBranches;
-    mutable std::uint64_t m_branchesVersion = 0;
+    RaycastTargets m_targets{m_scene};
 };
 
 }  // namespace Engine

@@ -73,6 +73,10 @@ class RectTransform final : public Component {
     // The outermost canvas above (or on) this object, or null.
     Canvas* RootCanvas() const;
 
+    // A number that changes whenever any rectangle's anchors, pivot or size delta change, or a rect
+    // transform is made, bound or destroyed: what a rectangle's size depends on, besides the tree.
+    static std::uint64_t Generation() { return s_generation; }
+
     // The object's rect transform, added when it has none.
     static RectTransform& Require(GameObject& object);
 
