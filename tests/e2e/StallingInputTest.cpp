@@ -34,12 +34,13 @@ TEST_P(FifoInContent, IsRefusedInOneLineAndTheRunEndsOnTime) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
 
     const auto started = std::chrono::steady_clock::now();
-    // Killed after a minute at the latest: a run that blocked would otherwise hold the suite.
+    // Killed after a minute at the latest: a run that blocked would otherwise hold the suite. A run that
+    // did not block ends well before the kill, even under the sanitizers on a busy machine (39 s seen).
     const auto run =
         Testing::RunGameKilledAfter({"--headless", "--autoplay", "--seed", "1", "--seconds", "20",
                                      "--content", content, "--prefs", dir.File("prefs.json")},
                                     60000);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(55));
     EXPECT_EQ(run.status, 0) << run.errors;
     std::string line = GetParam().line;
     line.replace(line.find("{path}"), 6, path);

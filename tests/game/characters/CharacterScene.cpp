@@ -33,7 +33,7 @@ void addEffect(Engine::GameObject& player, const std::string& type) {
     Engine::GameObject& effect = player.CreateChild(type);
     auto& particles = effect.AddComponent<Engine::ParticleSystem>();
     particles.playOnAwake = false;
-    particles.looping = false;
+    particles.looping = type == "Sleeping";  // a sleeper's Z's last until stopped, as the shipped ones do
     particles.duration = 1.0f;
     auto& entity = effect.AddComponent<VisualEffects::VisualEffectEntity>();
     FakeFields fields;
@@ -81,7 +81,8 @@ CharacterBase& addCharacter(Engine::GameObject& parent, const std::string& name,
 
     Engine::GameObject& effects = object.CreateChild("Effects");
     effects.AddComponent<VisualEffects::VisualEffectPlayer>();
-    for (const char* effect : {"Appearing", "Flash", "FightingBubble", "SpeakingBubble", "Firework", "Focus"})
+    for (const char* effect :
+         {"Appearing", "Flash", "FightingBubble", "SpeakingBubble", "Firework", "Focus", "Sleeping"})
         addEffect(effects, effect);
     return *character;
 }

@@ -135,9 +135,13 @@ TEST_F(ScriptedSceneOutcomesTest, TheMarkedGuestIsTheOneSentHomeAndStaysMarkedWh
     DummyCharacter* marked = allocator->AssignedGuest();
     ASSERT_NE(marked, nullptr);
     EXPECT_EQ(StateOf(*marked), "frozen");
-    EXPECT_EQ(EffectPlays(*marked, "Sleeping"), 0u);  // the fixture's guests have no sleeping effect
+    EXPECT_EQ(EffectPlays(*marked, "Sleeping"), 1u);
+    Engine::GameObject* sleeping = marked->gameObject().FindPath("Effects/Sleeping");
+    ASSERT_NE(sleeping, nullptr);
+    EXPECT_TRUE(sleeping->ActiveSelf());
     RunSeconds(3.1);
     Run(Make<VisualizingCharacterEffectOutcome>(R"({"play": false, "effectType": "Sleeping"})"));
+    EXPECT_FALSE(sleeping->ActiveSelf());
     EXPECT_EQ(StateOf(*marked), "idle");
     EXPECT_EQ(allocator->AssignedGuest(), marked);
     RunSeconds(3.1);
