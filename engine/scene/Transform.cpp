@@ -1,7 +1,8 @@
 #include "engine/scene/Transform.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -13,9 +14,14 @@ float safeInverse(float v) {
     return std::abs(v) < 1e-12f ? 0.0f : 1.0f / v;
 }
 // Whether a value changes, bit for bit (a zero's sign and a not-a-number count).
-template <class T>
-bool differs(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) != 0;
+bool differs(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) != std::bit_cast<std::uint32_t>(b);
+}
+bool differs(const glm::vec3& a, const glm::vec3& b) {
+    return differs(a.x, b.x) || differs(a.y, b.y) || differs(a.z, b.z);
+}
+bool differs(const glm::quat& a, const glm::quat& b) {
+    return differs(a.w, b.w) || differs(a.x, b.x) || differs(a.y, b.y) || differs(a.z, b.z);
 }
 }  // namespace
 
