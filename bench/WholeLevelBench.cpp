@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
+#include "RandomTapper.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/FrameLoop.h"
@@ -46,8 +46,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             Engine::Trace::AddListener([&ended](const std::string& kind, const Engine::Trace::Fields&) {
                 if (kind == "level") ++ended;
             });
-        std::mt19937 random(7);
-        double tapAt = -1.0;
+        Bench::RandomTapper player(events, 0.5);
         const double start = Engine::Time::time();
         long long levels = 0;
         for (auto _ : state) {
@@ -61,17 +60,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
                     continue;
                 }
                 askAt = Engine::Time::time() + 0.5;
-                auto buttons = events.TappableButtons();
-                if (buttons.empty()) {
-                    tapAt = -1.0;
-                } else if (tapAt < 0.0) {
-                    tapAt = Engine::Time::time() + 0.5;
-                } else if (Engine::Time::time() >= tapAt) {
-                    tapAt = -1.0;
-                    events.TapObject(
-                        buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]
-                            ->gameObject());
-                }
+                player.Play();
                 loop.RunFrame();
             }
             ++levels;

@@ -2,12 +2,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/GlobalState.h"
 
+#include "RandomTapper.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -188,20 +188,9 @@ void BM_WindowFrameAutoplayedMidLevel(benchmark::State& state) {
         PassTotals passes;
         loop.SetRenderPhase([&] { window.window.Render(scene, &passes.last); });
         scene.Start();
-        std::mt19937 random(7);
-        double tapAt = -1.0;
+        Bench::RandomTapper player(events, 0.8);
         auto play = [&] {
-            auto buttons = events.TappableButtons();
-            if (buttons.empty()) {
-                tapAt = -1.0;
-            } else if (tapAt < 0.0) {
-                tapAt = Engine::Time::time() + 0.8;
-            } else if (Engine::Time::time() >= tapAt) {
-                tapAt = -1.0;
-                events.TapObject(
-                    buttons[std::uniform_int_distribution<std::size_t>(0, buttons.size() - 1)(random)]
-                        ->gameObject());
-            }
+            player.Play();
             loop.RunFrame();
         };
         if (!window.open) {
