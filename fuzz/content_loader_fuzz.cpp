@@ -2,8 +2,6 @@
 // (Assets/Fuzz.json), a prefab (Prefabs/Fuzz.json) and the scene (Scenes/Main.json), loaded as a content
 // folder of their own: the asset database reads them and the scene is built and started. Whatever the
 // bytes, loading must end without a crash, a leak or undefined behaviour.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/GlobalState.h"
@@ -21,14 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Memory-backed when the machine has it: every input is written out as files first.
-fs::path scratchRoot() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-}
-
+// Every input is written out as files first.
 const fs::path& contentFolder() {
-    static const fs::path path = scratchRoot() / ("wedding-fuzz-content-" + std::to_string(::getpid()));
+    static const fs::path path = Fuzz::ScratchFolder("content");
     return path;
 }
 

@@ -11,8 +11,6 @@
 // stands, so the loader also sees JSON that does not read. One more edit puts an event on the pool's
 // debug list, which serves it ahead of the day's own order, so that any event can be reached within the
 // seconds of play.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "app/GameApp.h"
 #include "app/Options.h"
 #include "engine/core/GlobalState.h"
@@ -39,15 +38,9 @@ const char* const kEventFiles[] = {"EventPool.json", "WeddingCore.json", "Weddin
                                    "WeddingCelebration.json", "WeddingUnlocked.json"};
 constexpr std::size_t kFileCount = std::size(kEventFiles);
 
-// Memory-backed when the machine has it: the content is copied there once, the event files are
-// rewritten for every input.
+// The content is copied there once, the event files are rewritten for every input.
 const fs::path& root() {
-    static const fs::path path = [] {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("wedding-fuzz-graph-" + std::to_string(::getpid()));
-    }();
+    static const fs::path path = Fuzz::ScratchFolder("graph");
     return path;
 }
 fs::path contentDir() {

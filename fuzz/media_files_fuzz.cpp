@@ -2,8 +2,6 @@
 // kind (a sound, an image of the Art folder, an OBJ mesh), the rest is the file. Each reader must answer
 // without a crash, a hang or a sanitizer report; a mesh that reads has only finite vertices, and every
 // index names one of them.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/audio/AudioFileLength.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Log.h"
@@ -23,14 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Memory-backed when the machine has it: the files are written for every input.
+// The files are written for every input.
 const fs::path& root() {
-    static const fs::path path = [] {
-        std::error_code ec;
-        const fs::path base =
-            fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        return base / ("wedding-fuzz-media-" + std::to_string(::getpid()));
-    }();
+    static const fs::path path = Fuzz::ScratchFolder("media");
     return path;
 }
 

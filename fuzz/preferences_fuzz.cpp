@@ -2,8 +2,6 @@
 // rest a list of sets and deletes. Every value set must read back at once and after a close and a reopen,
 // with its type; every key deleted (and not set again) must be gone; and once the store has written the
 // file, it must reopen with nothing logged.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <string>
 #include <variant>
 
+#include "ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 
@@ -22,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Memory-backed when the machine has it: every set is flushed to disk, which would slow the fuzzing down
-// to the disk's pace.
-fs::path scratchRoot() {
-    std::error_code ec;
-    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-}
 using Value = std::variant<int, float, std::string>;
 
 // Reads the operations out of the input's bytes; past the end every read answers zeros.
@@ -59,7 +52,7 @@ class Bytes {
 };
 
 const fs::path& folder() {
-    static const fs::path path = scratchRoot() / ("wedding-fuzz-prefs-" + std::to_string(::getpid()));
+    static const fs::path path = Fuzz::ScratchFolder("prefs");
     return path;
 }
 
